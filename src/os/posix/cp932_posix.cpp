@@ -53,9 +53,16 @@ uint16_t cp932_platform_encode(char16_t unit) {
   const char in[2] = {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
   unsigned char out[8];
   const long n = encoder().run(in, 2, reinterpret_cast<char*>(out), sizeof out);
-  if (n == 1) return out[0];
-  if (n == 2) return static_cast<uint16_t>(out[0] << 8 | out[1]);
-  return 0;
+  if (n != 1 && n != 2) return 0;
+  // iconv also takes one-way substitutes (U+00A5 → 0x5C); only codes that decode back to the
+  // same unit count, as with the Windows converter told to use no best fit.
+  unsigned char back[8];
+  if (decoder().run(reinterpret_cast<const char*>(out), static_cast<size_t>(n), reinterpret_cast<char*>(back),
+                    sizeof back) != 2 ||
+      static_cast<char16_t>(back[0] | back[1] << 8) != unit) {
+    return 0;
+  }
+  return n == 1 ? out[0] : static_cast<uint16_t>(out[0] << 8 | out[1]);
 }
 
 }  // namespace qx::os
