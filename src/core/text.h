@@ -169,8 +169,13 @@ bool text_line_start(Text* text);
 bool text_next_char(Text* text);
 bool text_at_end(const Text* text);  // also true for a null text, so that loops end
 
-// Inserting: each returns the bytes inserted (0 on failure).
+// Inserting: each returns the bytes inserted (0 on failure: null arguments, a locked text, a
+// refusing view, or out of memory with kTextOutOfMemory set and the content unchanged).
+// text_insert leaves the cursor at the start of the inserted bytes, the others past them.
 intptr_t text_insert(Text* text, const void* source, uint32_t flags);
+// A plain string with LFs turned into CR LF (not in raw mode), or a text's current line. In
+// record mode one record: the first record-width bytes of a plain source, or a text's current
+// line cut or padded with NULs.
 intptr_t text_append(Text* text, TextArg source);
 intptr_t text_append_bytes(Text* text, TextArg source, intptr_t n);
 intptr_t text_insert_bytes(Text* text, TextArg source, intptr_t n);
