@@ -1,6 +1,7 @@
 // Packed identifiers: names of up to six characters in bijective base 36, in 32 bits.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace qx {
@@ -47,6 +48,8 @@ namespace qx {
 Id pack_identifier(const char* name);
 // As above, reading the name from the start of the text's current line.
 Id pack_identifier(const Text* text);
+// As above, for a name inside n bytes that need not be NUL-terminated (n < 0: up to the NUL).
+Id pack_identifier_bytes(const char* s, ptrdiff_t n);
 
 // Fills buf (at least 8 bytes) with the upper-case name and a NUL; returns buf. 0 gives "".
 char* identifier_to_name(Id id, char* buf);
