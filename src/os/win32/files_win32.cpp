@@ -142,13 +142,20 @@ bool rename_file(const char16_t* from, const char16_t* to) {
 bool replace_file(const char16_t* from, const char16_t* to) {
   if (!valid(from) || !valid(to)) return false;
   const DWORD target = attributes_of(to);
-  if (target != INVALID_FILE_ATTRIBUTES) {
-    if (target & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) return false;
-    // ReplaceFileW keeps the target's attributes, security and creation time.
-    if (ReplaceFileW(wide(to), wide(from), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
-      return true;
+  if (target == INVALID_FILE_ATTRIBUTES) return MoveFileExW(wide(from), wide(to), MOVEFILE_COPY_ALLOWED);
+  if (target & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) return false;
+  // ReplaceFileW keeps the target's attributes, security and creation time. Where the system
+  // did not keep the attributes (Wine's ReplaceFileW, or the plain move), they are put back.
+  if (ReplaceFileW(wide(to), wide(from), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) ||
+      MoveFileExW(wide(from), wide(to), MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED)) {
+    constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                            FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    const DWORD kept = target & kKept;
+    if ((attributes_of(to) & kKept) != kept)
+      SetFileAttributesW(wide(to), kept ? kept : FILE_ATTRIBUTE_NORMAL);
+    return true;
   }
-  return MoveFileExW(wide(from), wide(to), MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED);
+  return false;
 }
 
 bool delete_file(const char16_t* path) {
