@@ -83,23 +83,22 @@ intptr_t count_marks(const char* c, intptr_t n) {
 }
 
 // Cuts the oldest groups of a log above the trim size, keeping a tail of whole groups of at
-// least that size; a log that is one group is left alone.
+// least that size: the cut is the last group boundary (a change of parity between two lines)
+// at or before the trim size from the end. A log that is one group is left alone. The search
+// starts at that point, so a long log is not walked line by line after every group.
 void trim(UndoState* s, Text* log) {
   const intptr_t len = text_length(log);
   if (len <= kUndoTrimSize) return;
   const char* c = text_contents(log);
-  intptr_t cut = 0;
-  int newer = -1;  // parity of the line after the one looked at
-  for (intptr_t end = len; end > 0;) {
-    intptr_t start = end - 1;
-    while (start > 0 && c[start - 1] != '\n') --start;
-    const int odd = c[start] == '#';
-    if (newer >= 0 && odd != newer && len - end >= kUndoTrimSize) {
-      cut = end;
-      break;
-    }
-    newer = odd;
-    end = start;
+  auto line_start = [c](intptr_t pos) {
+    while (pos > 0 && c[pos - 1] != '\n') --pos;
+    return pos;
+  };
+  intptr_t cut = line_start(len - kUndoTrimSize);
+  while (cut > 0) {
+    const intptr_t previous = line_start(cut - 1);
+    if ((c[previous] == '#') != (c[cut] == '#')) break;
+    cut = previous;
   }
   if (cut == 0) return;
   if (log == s->undo_log) s->marks -= count_marks(c, cut);
