@@ -2,6 +2,7 @@
 // the conversions into a FormatOutput.
 #include "core/format.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "core/format_number.h"
@@ -310,11 +311,7 @@ size_t convert_at(FormatOutput& out, const char* p, size_t n, size_t i, ArgReade
   return i + (len > 1 && static_cast<size_t>(len) <= n - i ? static_cast<size_t>(len) : 1);
 }
 
-void format_into(FormatOutput& out, TextArg format, FormatArgs arguments) {
-  intptr_t length = 0;
-  const char* p = format.p ? text_line(format, &length) : nullptr;
-  if (!p || length <= 0) return;
-  const size_t n = static_cast<size_t>(length);
+void format_bytes(FormatOutput& out, const char* p, size_t n, FormatArgs arguments) {
   ArgReader args(arguments);
   size_t run = 0;  // start of the ordinary characters not yet written
   for (size_t i = 0; i < n;) {
@@ -331,6 +328,35 @@ void format_into(FormatOutput& out, TextArg format, FormatArgs arguments) {
     }
   }
   out.put(p + run, n - run);
+}
+
+bool is_argument(const void* text, FormatArgs args) {
+  for (size_t i = 0; i < args.count; ++i) {
+    if (args.items[i].pointer(Kind::kString) == text) return true;
+  }
+  return false;
+}
+
+void format_into(FormatOutput& out, TextArg format, FormatArgs args) {
+  intptr_t length = 0;
+  const char* p = format.p ? text_line(format, &length) : nullptr;
+  if (!p || length <= 0) return;
+  const size_t n = static_cast<size_t>(length);
+  if (!is_argument(format.p, args)) {
+    format_bytes(out, p, n, args);
+    return;
+  }
+  // The format's text is also an argument: reading it may move its gap, and the format's bytes
+  // with it, so the formatter works on a copy.
+  char* copy = static_cast<char*>(std::malloc(n + 1));
+  if (!copy) {
+    out.fail();
+    return;
+  }
+  std::memcpy(copy, p, n);
+  copy[n] = '\0';
+  format_bytes(out, copy, n, args);
+  std::free(copy);
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ namespace qx {
 // Every kind prints through the number conversions: a pointer prints its full value (64 bits
 // on 64-bit Linux), so "%p" and "%08lX" of a handle work everywhere. Integers keep their width:
 // values of up to 32 bits behave as 32-bit values ("%u" of -1 is 4294967295), 64-bit values in
-// full. A conversion that finds no argument left reads 0 (a null pointer).
+// full; a char is a byte of text, 0 to 255, so that "%c" of *p prints that byte. A conversion that finds no
+// argument left reads 0 (a null pointer).
 class FormatArg {
  public:
   enum class Kind : uint8_t { kInteger, kString, kWide, kFileTime, kRecordId, kPointer };
@@ -60,6 +61,8 @@ class FormatArg {
   static constexpr uint64_t widen(T value) {
     if constexpr (std::is_enum_v<T>) {
       return widen(static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_same_v<T, char>) {
+      return static_cast<unsigned char>(value);  // a byte of text, whatever char's signedness
     } else if constexpr (std::is_signed_v<T>) {
       return static_cast<uint64_t>(static_cast<int64_t>(value));
     } else {

@@ -36,6 +36,8 @@ class FormatOutput {
   // its cursor (its end). Null when it cannot be had: the output has failed. A text function
   // that runs out of memory marks the text, and the output fails with it.
   Text* text();
+  // Gives up: the output will be null (text_format) or nothing (text_print).
+  void fail() { failed_ = true; }
 
   // Finishing, once: the whole output as a new text with its cursor at the start; or
   // inserted at the cursor of dest in one piece (bytes inserted); or copied into buf.

@@ -167,6 +167,7 @@ TEST(Format, StringConversions) {
       {"[%c]", 0x82A0, "[\x82\xA0]"},
       {"[%C]", 'a', "[A]"},
       {"[%C]", 0x82A0, "[\x82\xA0]"},
+      {"[%c]", '\x82', "[\x82]"},  // a char is a byte, never a sign-extended code
       // An argument of the wrong kind prints nothing.
       {"[%s]", 42, "[]"},
       {"[%ws]", "abc", "[]"},
@@ -274,6 +275,18 @@ TEST(Format, FormatFromATextIsItsCurrentLine) {
   Text* made = text_format("a\nb");
   EXPECT_EQ(text_pos(made), 0);  // a new output text starts with its cursor at the start
   text_release(made);
+}
+
+// Reading an argument text may move its gap; when that text also holds the format, the format
+// must not move under the formatter.
+TEST(Format, FormatTextThatIsAlsoAnArgument) {
+  const std::string line = "<%ts|%s>" + std::string(600, 'y');  // longer than the gap
+  Text* t = text_copy(("first\r\n" + line).c_str());
+  text_set_pos(t, 2);
+  text_insert(t, "x", kInsertLength | 1);  // the gap now lies before the format's line
+  text_next_line(t);
+  EXPECT_EQ(format(t, t, t), "<fixrst\r\n" + line + "|" + line + ">" + std::string(600, 'y'));
+  text_release(t);
 }
 
 TEST(Print, InsertsAtTheCursorAndMovesPastOrStays) {
