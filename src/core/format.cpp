@@ -307,6 +307,7 @@ size_t convert_at(FormatOutput& out, const char* p, size_t n, size_t i, ArgReade
   if (i >= n) return n;
   spec.conversion = p[i];
   convert(out, spec, args);
+  if (static_cast<unsigned char>(p[i]) < 0x80) return i + 1;
   const int len = text_char_len(p + i);  // an unknown lead byte takes its trail byte along
   return i + (len > 1 && static_cast<size_t>(len) <= n - i ? static_cast<size_t>(len) : 1);
 }
