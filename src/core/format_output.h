@@ -20,7 +20,13 @@ class FormatOutput {
 
   void put(const char* p, size_t n) {
     if (n <= kCapacity - used_) {
-      std::memcpy(buf_ + used_, p, n);
+      // Most pieces are a few bytes: copied in place, they cost no call.
+      char* to = buf_ + used_;
+      if (n <= 16) {
+        for (size_t i = 0; i < n; ++i) to[i] = p[i];
+      } else {
+        std::memcpy(to, p, n);
+      }
       used_ += n;
     } else {
       put_long(p, n);
