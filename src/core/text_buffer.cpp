@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/debug.h"
 #include "core/text_hooks.h"
 #include "core/text_internal.h"
-#include "os/debug_sink.h"
 
 namespace qx {
 
@@ -89,7 +89,7 @@ void debug_line(const char* line) {
   if (auto hook = text_hooks().debug_line) {
     hook(line);
   } else {
-    os::debug_sink_write(line, std::strlen(line));
+    debug_print("%s", line);
   }
 }
 

@@ -22,7 +22,7 @@ struct TextHooks {
   // so a changed text drops its index instead.
   void (*line_index_changed)(Text* text, intptr_t pos, intptr_t inserted, intptr_t deleted) = nullptr;
   // Receives the core's own debug lines (code page 932, ending in LF, as for debug_print).
-  // Without it they go to the platform's debug channel.
+  // Without it they go to the debug output (debug_print).
   void (*debug_line)(const char* line) = nullptr;
   // Asked before every allocation of the pool and of text buffers; false makes it fail.
   bool (*may_allocate)(size_t bytes) = nullptr;
