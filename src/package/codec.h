@@ -40,7 +40,7 @@ bool compress(const uint8_t* data, size_t size, std::vector<uint8_t>* block);
 
 // Decodes the block at data (size bytes readable) into out, which has room for out_size bytes;
 // writes exactly the decompressed length and nothing beyond it. False for a malformed or truncated
-// block or a buffer too small; out's contents are then unspecified.
+// block or a buffer too small, with partial output left in out.
 bool decompress_into(const uint8_t* data, size_t size, uint8_t* out, size_t out_size);
 
 // Decodes the block at data (size bytes readable) into *out; false (and *out empty) for a malformed
