@@ -42,7 +42,7 @@ std::string program_dir() {
 
 Text* new_text(const std::string& s) {
   Text* t = text_new();
-  if (t) text_append_bytes(t, s.data(), static_cast<intptr_t>(s.size()));
+  if (t) assign(t, s);
   return t;
 }
 
