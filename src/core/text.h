@@ -25,7 +25,13 @@ using TextOwnerProc = intptr_t (*)(Text* text, Id message, intptr_t a, intptr_t 
 struct TextObserver {
   virtual ~TextObserver() = default;
   virtual bool text_may_change(Text*) { return true; }
+  // Told before n bytes at pos are removed, while they are still in the text (the undo log
+  // keeps them).
+  virtual void text_deleting(Text*, intptr_t /*pos*/, intptr_t /*n*/) {}
   virtual void text_changed(Text* text, intptr_t pos, intptr_t inserted, intptr_t deleted) = 0;
+  // Told when the text is torn down, after it has let go of the observer; an observer that the
+  // text owns (the undo log) frees itself here.
+  virtual void text_released(Text*) {}
 };
 
 // Flag bits of Text::flags.

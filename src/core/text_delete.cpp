@@ -11,6 +11,7 @@ namespace {
 
 // Removes [pos, pos + n), widening the gap from whichever of its ends is nearer the gap.
 intptr_t remove(Text* t, intptr_t pos, intptr_t n) {
+  if (t->undo) t->undo->text_deleting(t, pos, n);
   const intptr_t end = pos + n;
   if (std::llabs(t->gap_start - end) < std::llabs(t->gap_start - pos)) {
     move_gap(t, end);
@@ -48,6 +49,7 @@ void text_clear(Text* text) {
   os::Guard g(text->cs);
   const intptr_t len = length(text);
   if (len > 0 && !may_change(text)) return;
+  if (len > 0 && text->undo) text->undo->text_deleting(text, 0, len);
   release_content(text);
   if (len > 0) changed(text, 0, 0, len);
 }

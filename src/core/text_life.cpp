@@ -70,7 +70,10 @@ void tear_down(Text* t) {
     t->line_index = nullptr;
     text_release(index);
   }
-  t->undo = nullptr;
+  if (TextObserver* undo = t->undo) {
+    t->undo = nullptr;
+    undo->text_released(t);
+  }
   t->view = nullptr;
   std::free(t->file_name);
   std::free(t->aux);

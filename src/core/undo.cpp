@@ -182,6 +182,12 @@ UndoState::~UndoState() {
   text_release(redo_log);
 }
 
+void UndoState::text_deleting(Text* text, intptr_t pos, intptr_t n) {
+  // A view may have announced this very deletion already, with its backward flag: keep that.
+  if (pending_pos == pos && pending_length == n) return;
+  undo_text_deleting(text, pos, n);
+}
+
 void UndoState::text_changed(Text*, intptr_t pos, intptr_t inserted, intptr_t deleted) {
   if (deleted > 0) {
     if (pending_pos == pos && pending_length == deleted) {

@@ -26,7 +26,9 @@ inline constexpr intptr_t kUndoMaxDeletion = 499999;
 // Attached to a text through Text::undo; it hears every change of the text.
 struct UndoState final : TextObserver {
   ~UndoState() override;
+  void text_deleting(Text* text, intptr_t pos, intptr_t n) override;
   void text_changed(Text* text, intptr_t pos, intptr_t inserted, intptr_t deleted) override;
+  void text_released(Text*) override { delete this; }
 
   Text* undo_log = nullptr;  // initial size and growth step 65,536
   Text* redo_log = nullptr;
@@ -55,9 +57,8 @@ void undo_destroy(Text* text);
 UndoState* undo_state(const Text* text);
 
 // Announces a deletion of n bytes at pos while the bytes are still in the text, so that the
-// log can keep them; backward marks a deletion made in backward-delete mode. The text reports
-// the deletion itself afterwards. A deletion that arrives unannounced cannot be undone: the
-// logs are then dropped and the loss is reported at the next undo.
+// log can keep them. Every deletion of the text announces itself (TextObserver::text_deleting);
+// a view calls this first only to mark a deletion made in backward-delete mode.
 void undo_text_deleting(Text* text, intptr_t pos, intptr_t n, bool backward = false);
 // Records a caller-defined entry: a value and n bytes of data. Undo skips it.
 void undo_record_caller(Text* text, uint32_t value, const void* data, intptr_t n);

@@ -51,7 +51,8 @@ class UndoTest : public ::testing::Test {
   void erase(intptr_t pos, intptr_t n, bool backward = false) {
     undo_begin_group(doc_);
     text_set_pos(doc_, pos);
-    undo_text_deleting(doc_, pos, n, backward);
+    // The text announces its deletions itself; a view adds only the backward mark.
+    if (backward) undo_text_deleting(doc_, pos, n, backward);
     text_delete(doc_, n);
     undo_end_group(doc_);
   }
@@ -304,6 +305,31 @@ TEST_F(UndoTest, ADeletionThatWasNotAnnouncedDropsTheHistory) {
   type(0, "x");
   undo(doc_);
   EXPECT_FALSE(messages_.empty());
+}
+
+TEST_F(UndoTest, LineDeletionsAndClearingAreUndone) {
+  type(0, "one\r\ntwo\r\n");
+  undo_begin_group(doc_);
+  text_set_pos(doc_, 0);
+  text_delete_line(doc_);
+  undo_end_group(doc_);
+  EXPECT_EQ(content(doc_), "two\r\n");
+  undo_begin_group(doc_);
+  text_clear(doc_);
+  undo_end_group(doc_);
+  EXPECT_EQ(content(doc_), "");
+  EXPECT_EQ(undo(doc_), 1);
+  EXPECT_EQ(content(doc_), "two\r\n");
+  EXPECT_EQ(undo(doc_), 1);
+  EXPECT_EQ(content(doc_), "one\r\ntwo\r\n");
+}
+
+TEST(UndoLifetime, ReleasingTheTextFreesItsUndoState) {
+  // Under the sanitizer build a leak of the state or its logs fails this test.
+  Text* t = text_new();
+  ASSERT_TRUE(undo_create(t));
+  text_append(t, "abc");
+  text_release(t);
 }
 
 TEST_F(UndoTest, WithoutAStateNothingHappens) {
