@@ -39,10 +39,20 @@ Token match(uint32_t length, uint32_t distance) {
   return {length, distance};
 }
 
-// A block holding tokens, with the given lengths in its head (the real ones when 0).
+// A block's bytes: the head with its two lengths, then the token bytes.
+Bytes head_and(uint32_t block_length, uint32_t decompressed, const Bytes& tokens) {
+  Bytes b = {kBlockMagic0, kBlockMagic1};
+  for (uint32_t v : {block_length, decompressed}) {
+    for (int k = 0; k < 4; ++k) b.push_back(static_cast<uint8_t>(v >> (8 * k)));
+  }
+  b.insert(b.end(), tokens.begin(), tokens.end());
+  return b;
+}
+
+// A block holding tokens, with the given lengths in its head (the real block length when 0).
 Bytes block_of(const std::vector<Token>& tokens, uint32_t decompressed, uint32_t block_length = 0) {
-  Bytes b(kBlockHeadSize, 0);
-  size_t bit = kBlockHeadSize * 8;
+  Bytes b;
+  size_t bit = 0;
   auto put = [&](uint32_t v, int count) {
     for (int k = count - 1; k >= 0; --k, ++bit) {
       if (bit / 8 >= b.size()) b.push_back(0);
@@ -57,14 +67,8 @@ Bytes block_of(const std::vector<Token>& tokens, uint32_t decompressed, uint32_t
     }
   }
   b.resize(bit / 8 + 1);
-  b[0] = kBlockMagic0;
-  b[1] = kBlockMagic1;
-  const uint32_t length = block_length ? block_length : static_cast<uint32_t>(b.size());
-  for (int k = 0; k < 4; ++k) {
-    b[2 + k] = static_cast<uint8_t>(length >> (8 * k));
-    b[6 + k] = static_cast<uint8_t>(decompressed >> (8 * k));
-  }
-  return b;
+  const uint32_t length = static_cast<uint32_t>(kBlockHeadSize + b.size());
+  return head_and(block_length ? block_length : length, decompressed, b);
 }
 
 // The tokens of a well-formed block, read independently of the decoder.
@@ -118,12 +122,13 @@ TEST(CodecFormat, KnownInputsGiveTheseBlocks) {
     std::string input;
     Bytes block;
   } cases[] = {
-      {"", {0x0D, 0x3F, 11, 0, 0, 0, 0, 0, 0, 0, 0x00}},
-      {"ab", {0x0D, 0x3F, 13, 0, 0, 0, 2, 0, 0, 0, 0x30, 0x98, 0x80}},
-      {"abc", {0x0D, 0x3F, 14, 0, 0, 0, 3, 0, 0, 0, 0x30, 0x98, 0x8C, 0x60}},
+      {"", head_and(11, 0, {0x00})},
+      {"ab", head_and(13, 2, {0x30, 0x98, 0x80})},
+      {"abc", head_and(14, 3, {0x30, 0x98, 0x8C, 0x60})},
       // 112 bits of tokens end on a byte boundary: one zero byte follows.
-      {std::string(60, 'a'), {0x0D, 0x3F, 25,   0,    0,    0,    60,   0,    0,    0,    0x30, 0x98, 0x4C,
-                              0x30, 0x00, 0x09, 0x80, 0x1E, 0x40, 0x27, 0xE0, 0x2B, 0xF0, 0x27, 0x00}},
+      {std::string(60, 'a'),
+       head_and(25, 60,
+                {0x30, 0x98, 0x4C, 0x30, 0x00, 0x09, 0x80, 0x1E, 0x40, 0x27, 0xE0, 0x2B, 0xF0, 0x27, 0x00})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input.size());
