@@ -2,12 +2,13 @@
 // record ids, texts and attached texts.
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/record.h"
 #include "core/record_attach.h"
 #include "core/record_scan.h"
 #include "core/record_value.h"
-#include "os/cp932.h"
+#include "core/wide.h"
 #include "os/thread.h"
 
 namespace qx {
@@ -41,30 +42,12 @@ char* copy_of(Text* t) {
   return s;
 }
 
-// The internal encoding to UTF-16: one unit per 1-, 2- or 3-byte character; bytes that code page
-// 932 does not define become U+FFFD.
+// A NUL-terminated UTF-16 copy (std::free) of the text's content.
 char16_t* wide_of(Text* t) {
-  const auto* p = reinterpret_cast<const unsigned char*>(text_contents(t));
-  const intptr_t n = text_length(t);
-  auto* out = static_cast<char16_t*>(std::malloc((static_cast<size_t>(n) + 1) * sizeof(char16_t)));
-  if (!out) return nullptr;
-  const char16_t* table = os::cp932_decode_table();
-  intptr_t k = 0;
-  for (intptr_t i = 0; i < n;) {
-    const unsigned char c = p[i];
-    char16_t unit = table[c];
-    intptr_t len = 1;
-    if ((char_class(c) & kClassExtLead) && n - i >= 3 && p[i + 1] >= 0x40 && p[i + 2] >= 0x40) {
-      unit = static_cast<char16_t>((c == 0xA0 ? 0x8000 : 0) + (p[i + 1] - 0x40) * 188 + (p[i + 2] - 0x40));
-      len = 3;
-    } else if ((char_class(c) & kClassLead) && n - i >= 2 && (char_class(p[i + 1]) & kClassTrail)) {
-      unit = table[c << 8 | p[i + 1]];
-      len = 2;
-    }
-    out[k++] = unit == os::kNoUnit ? char16_t{0xFFFD} : unit;
-    i += len;
-  }
-  out[k] = 0;
+  const std::u16string w = internal_to_utf16(text_contents(t), text_length(t));
+  const size_t bytes = (w.size() + 1) * sizeof(char16_t);
+  auto* out = static_cast<char16_t*>(std::malloc(bytes));
+  if (out) std::memcpy(out, w.c_str(), bytes);
   return out;
 }
 
