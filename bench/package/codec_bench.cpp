@@ -111,6 +111,8 @@ void register_corpus(const std::string& name, std::shared_ptr<const Bytes> data)
 // Prints the usual table, then how our speeds compare with the others'.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
