@@ -47,7 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The input as the token stream of a block with a head that passes the checks, so that the
   // decoder's loops see arbitrary tokens; the first two bytes choose the decompressed length.
   if (size >= 2) {
-    Bytes block = {qx::kBlockMagic0, qx::kBlockMagic1, 0, 0, 0, 0, 0, 0, 0, 0};
+    Bytes block;
+    block.reserve(qx::kBlockHeadSize + size - 2);  // no spare capacity past the end
+    block.insert(block.end(), {qx::kBlockMagic0, qx::kBlockMagic1, 0, 0, 0, 0, 0, 0, 0, 0});
     block.insert(block.end(), input.begin() + 2, input.end());
     const uint64_t most = qx::max_decompressed_length(block.size());
     const uint32_t length = static_cast<uint32_t>((data[0] << 8 | data[1]) % (most + 1));
