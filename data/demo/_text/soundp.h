@@ -1,0 +1,3 @@
+/* soundp.h: the optional speech module. */
+int SoundMessage(const char* text);
+int SoundStatus(void);

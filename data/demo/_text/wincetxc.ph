@@ -1,0 +1,2 @@
+/* wincetxc.ph: window functions for macros (wincetxc). */
+int wincetxc_version(void);

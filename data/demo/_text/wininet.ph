@@ -1,0 +1,2 @@
+/* wininet.ph: window functions for macros (wininet). */
+int wininet_version(void);

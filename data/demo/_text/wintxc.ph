@@ -1,0 +1,2 @@
+/* wintxc.ph: window functions for macros (wintxc). */
+int wintxc_version(void);

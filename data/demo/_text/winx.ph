@@ -1,0 +1,2 @@
+/* winx.ph: window functions for macros (winx). */
+int winx_version(void);

@@ -1,0 +1,2 @@
+/* winxce.ph: window functions for macros (winxce). */
+int winxce_version(void);
