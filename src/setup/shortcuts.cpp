@@ -14,7 +14,7 @@
 namespace qx {
 
 const ShortcutEntry kShortcutTable[] = {
-    {"", kEditorProgram, nullptr, "0", "REGDT"},
+    {"", kEditorProgram, nullptr, "0", QXID("REGDT")},
 };
 const int kShortcutCount = static_cast<int>(sizeof kShortcutTable / sizeof kShortcutTable[0]);
 
@@ -39,7 +39,7 @@ int apply_shortcuts(Text* plan, const std::string& target, bool remove, const Se
     const ShortcutEntry& entry = kShortcutTable[i];
     const ShortcutFiles files = shortcut_files(plan, i, context);
     const bool start_menu = remove || record_get_int(plan, QXID("REGSM"));
-    const bool desktop = remove || record_get_int(plan, pack_identifier(entry.desktop_key));
+    const bool desktop = remove || record_get_int(plan, entry.desktop_key);
     os::ShellLink link;
     link.target = wide_path(join_path(folder, entry.program));
     if (entry.arguments) link.arguments = wide_path(entry.arguments);

@@ -4,17 +4,18 @@
 
 #include <string>
 
+#include "core/identifier.h"
 #include "core/text.h"
 #include "setup/setup_context.h"
 
 namespace qx {
 
 struct ShortcutEntry {
-  const char* suffix;       // appended to the name (entry 0: the plan's ICON; others: alone)
-  const char* program;      // the program's file name in the installation folder
-  const char* arguments;    // null: none
-  const char* icon_index;   // decimal
-  const char* desktop_key;  // the plan key that asks for the desktop link
+  const char* suffix;      // appended to the name (entry 0: the plan's ICON; others: alone)
+  const char* program;     // the program's file name in the installation folder
+  const char* arguments;   // null: none
+  const char* icon_index;  // decimal
+  Id desktop_key;          // the plan key that asks for the desktop link
 };
 extern const ShortcutEntry kShortcutTable[];
 extern const int kShortcutCount;
