@@ -23,6 +23,7 @@ TestArchive& product(TestArchive& a) {
       .add("hcmenu.bmp", "bitmap")
       .add("logo.bmp", "logo bitmap")
       .add("winx.png", "interface image")
+      .add("Icon.png", "icon image")
       .add("logo.png", "logo image")
       .add("editor.txz", "editor text")
       .add("dic1a.ime", "\r?not a block")
@@ -55,6 +56,7 @@ TEST_F(Install, EveryEntryGoesToItsDestinationsWithItsTime) {
       {"sample\\hcmenu.bmp", "bitmap", kSampleFileTime},
       {"logo.bmp", "logo bitmap", kEntryTime},
       {"imgw\\winx.png", "interface image", kEntryTime},
+      {"imgw\\Icon.png", "icon image", kEntryTime},
       {"logo.png", "logo image", kEntryTime},
       {"sample\\editor.txz", "editor text", kSampleFileTime},
       {"editor.txz", "editor text", kEntryTime},
@@ -70,8 +72,8 @@ TEST_F(Install, EveryEntryGoesToItsDestinationsWithItsTime) {
   EXPECT_FALSE(file_exists(at("sample\\qxwrite.exe")));
   // Every written path is echoed with how far the extraction has come.
   const std::string lines = log.since();
-  EXPECT_NE(lines.find("1/12 " + at("qxwrite.exe") + "\r\n"), std::string::npos) << lines;
-  EXPECT_NE(lines.find("12/12 " + at("readme.txt") + "\r\n"), std::string::npos) << lines;
+  EXPECT_NE(lines.find("1/13 " + at("qxwrite.exe") + "\r\n"), std::string::npos) << lines;
+  EXPECT_NE(lines.find("13/13 " + at("readme.txt") + "\r\n"), std::string::npos) << lines;
 
   // After the extraction: the marker files and the previous folder.
   EXPECT_EQ(read_file(at("idsystem.sys")),
