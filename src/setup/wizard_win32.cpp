@@ -12,7 +12,6 @@
 
 #include "core/ask.h"
 #include "core/record.h"
-#include "core/wide.h"
 #include "setup/installed.h"
 #include "setup/plan.h"
 #include "setup/previous_folder.h"
@@ -21,6 +20,7 @@
 #include "setup/wizard_pages_win32.h"
 #include "ui/control_values_win32.h"
 #include "ui/dialog_values.h"
+#include "ui/toolkit_win32.h"
 
 namespace qx {
 namespace {
@@ -48,11 +48,6 @@ struct Wizard {
   WizardHistory history;
 };
 
-std::wstring wide(const char* s, intptr_t n = -1) {
-  const std::u16string w = internal_to_utf16(s, n);
-  return std::wstring(w.begin(), w.end());
-}
-
 bool editor_installed(Text* plan) {
   return find_installed_editor(installation_folder(plan)).present;
 }
@@ -69,7 +64,7 @@ void read_page(Wizard* w, int index, HWND page) {
 
 void show_report(HWND page, uint32_t id, Text* report) {
   SetDlgItemTextW(page, static_cast<int>(id),
-                  report ? wide(text_contents(report), text_length(report)).c_str() : L"");
+                  report ? wide_text(text_contents(report), text_length(report)).c_str() : L"");
   text_release(report);
 }
 
@@ -165,8 +160,8 @@ int CALLBACK browse_callback(HWND window, UINT message, LPARAM, LPARAM data) {
 // The folder chooser on the current DST; the chosen folder becomes DST.
 void browse_folder(Wizard* w, HWND page) {
   read_page(w, kFolderPage, page);
-  const std::wstring title = wide("セットアップ先");
-  const std::wstring start = wide(record_string(w->plan, QXID("DST")).c_str());
+  const std::wstring title = wide_text("セットアップ先");
+  const std::wstring start = wide_text(record_string(w->plan, QXID("DST")).c_str());
   BROWSEINFOW info = {};
   info.hwndOwner = page;
   info.lpszTitle = title.c_str();
@@ -177,8 +172,7 @@ void browse_folder(Wizard* w, HWND page) {
   if (!chosen) return;
   wchar_t path[MAX_PATH] = {};
   if (SHGetPathFromIDListW(chosen, path)) {
-    const std::u16string folder(path, path + lstrlenW(path));
-    record_set_string(w->plan, QXID("DST"), utf16_to_internal(folder).c_str());
+    record_set_string(w->plan, QXID("DST"), internal_text(path).c_str());
     fill_page(w, kFolderPage, page);
   }
   CoTaskMemFree(chosen);
@@ -281,7 +275,7 @@ bool run_setup_wizard(void* owner, Text* plan, const WizardOptions& options) {
   }
   INT_PTR result = -1;
   if (built) {
-    const std::wstring caption = wide((std::string(kProductName2) + " セットアップ").c_str());
+    const std::wstring caption = wide_text((std::string(kProductName2) + " セットアップ").c_str());
     PROPSHEETHEADERW header = {};
     header.dwSize = sizeof header;
     header.dwFlags = PSH_PROPSHEETPAGE | PSH_WIZARD | PSH_NOAPPLYNOW | PSH_HASHELP;
