@@ -19,6 +19,9 @@ TEST(AssociationOptions, ChangeOnlyWhatDiffersFromTheRegistry) {
   const bool had_txt = root.open(u".txt").get_string(nullptr, &earlier);
   const AssocTarget editor{"C:\\QX WRITE 2\\qxwrite.exe", true};
   Text* plan = text_new();
+  // Under Wine the class registry is shared with the other tests: start from ".txt" unbound.
+  bind_extension(".txt", QXID("EDIT"), false, editor);
+  bind_extension(".txt", QXID("OPEN"), false, editor);
 
   record_set_int(plan, QXID("REGTXT"), 1);
   EXPECT_EQ(apply_association_options(plan, editor), 1);
