@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "core/format.h"
+#include "core/history.h"
 #include "ui/frame_win32.h"
 #include "ui/item_line.h"
 #include "ui/toolkit_win32.h"
@@ -40,6 +42,22 @@ HWND chosen_window(Text* list, intptr_t line, const std::vector<HWND>& listed) {
   return std::find(listed.begin(), listed.end(), w) != listed.end() ? w : nullptr;
 }
 
+// One line for each file of the recent-files history.
+void add_recent_files(Text* list) {
+  Text* history = open_history(QXID("FHIST"));
+  if (!history) return;
+  const std::string names(text_contents(history), static_cast<size_t>(text_length(history)));
+  text_release(history);
+  for (size_t at = 0; at < names.size();) {
+    size_t end = names.find('\n', at);
+    if (end == std::string::npos) end = names.size();
+    std::string name = names.substr(at, end - at);
+    if (!name.empty() && name.back() == '\r') name.pop_back();
+    if (!name.empty()) text_print(list, "%02zd\t0\t%s\n", 2, name.c_str());
+    at = end + 1;
+  }
+}
+
 }  // namespace
 
 Text* window_list_being_made() {
@@ -64,6 +82,7 @@ void open_window_list() {
   }
   g_collecting = nullptr;
   text_print(list, "%02zd\t0\t%s\n", 1, "最近開いたファイル");
+  add_recent_files(list);
 
   HWND frame = new_dialog_frame();
   if (!frame) {

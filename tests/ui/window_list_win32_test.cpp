@@ -1,10 +1,11 @@
-// The window list: it lists the program's top-level frames from the top, each with its handle and
-// title, and OK activates the one chosen; a second WINDOW while it is open does nothing.
+// The window list: the program's top-level frames from the top, each with its handle and title,
+// then the recent files; OK activates the one chosen; WINDOW while it is open does nothing.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/history.h"
 #include "gui_driver_win32.h"
 #include "ui/frame_win32.h"
 #include "ui/toolkit_win32.h"
@@ -40,6 +41,10 @@ TEST(WindowList, ListsFramesAndActivatesTheChosenOne) {
   HWND a = top_frame("窓A", 20);
   HWND b = top_frame("窓B", 360);
   ASSERT_TRUE(a && b);
+  Text* history = open_history(QXID("FHIST"));
+  ASSERT_NE(history, nullptr);
+  text_clear(history);
+  add_history(history, "C:\\docs\\a.txt");
   ShowWindow(a, SW_SHOW);
   ShowWindow(b, SW_SHOW);  // b is on top
   std::string listed;
@@ -63,8 +68,10 @@ TEST(WindowList, ListsFramesAndActivatesTheChosenOne) {
   char first[64], second[64];
   snprintf(first, sizeof first, "01\t%d\t窓B\r\n", static_cast<int>(reinterpret_cast<intptr_t>(b)));
   snprintf(second, sizeof second, "01\t%d\t窓A\r\n", static_cast<int>(reinterpret_cast<intptr_t>(a)));
-  EXPECT_EQ(listed, std::string(first) + second + "01\t0\t最近開いたファイル\r\n");
+  EXPECT_EQ(listed, std::string(first) + second + "01\t0\t最近開いたファイル\r\n02\t0\tC:\\docs\\a.txt\r\n");
   EXPECT_EQ(GetActiveWindow(), a);
+  text_clear(history);
+  text_release(history);
   DestroyWindow(a);
   DestroyWindow(b);
   MSG msg;

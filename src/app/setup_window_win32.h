@@ -1,0 +1,32 @@
+// The setup window: the program's only application window (application CAB). It opens with the
+// setup menu and a status view, and starts the setup half a second later through timer 101.
+#pragma once
+
+#include <windows.h>
+
+#include "core/identifier.h"
+#include "core/text.h"
+
+namespace qx {
+
+inline constexpr UINT_PTR kSetupTimer = 101;
+inline constexpr char kProductTitle[] = "QX Writing Editor 2";
+
+// What the setup window holds for the setup run.
+struct SetupWindow {
+  HWND frame = nullptr;
+  HWND status_view = nullptr;
+  Text* status_text = nullptr;  // behind the status view
+  Text* plan = nullptr;         // the setup plan: the kind of installation and its options
+  Text* extension = nullptr;    // the string of EXT, for REGEXT
+  bool debug = false;           // " -debug": the step trace
+  bool user = false;            // " -user": user-only setup
+  bool first_timer = true;
+};
+
+// Makes the setup window in the order of its steps; null when no window could be made.
+HWND setup_window_start();
+// The record of a setup window, or null.
+SetupWindow* setup_window(HWND frame);
+
+}  // namespace qx

@@ -1,0 +1,130 @@
+// The setup window through real messages: it opens with its title, menu and status view, its
+// timer starts the setup half a second later, UNINST stops that timer, it answers the query for
+// its application, takes strings from this and other processes, and EXIT ends the program's loop.
+#include "app/setup_window_win32.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/app_windows_win32.h"
+#include "app/message_loop_win32.h"
+#include "core/record.h"
+#include "core/status.h"
+#include "core/ui_thread.h"
+#include "ui/frame_win32.h"
+#include "ui/main_timer_win32.h"
+#include "ui/string_messages.h"
+#include "ui/toolkit_win32.h"
+#include "ui/window_messages.h"
+
+namespace qx {
+namespace {
+
+std::string log_text() {
+  return std::string(text_contents(status_log()), static_cast<size_t>(text_length(status_log())));
+}
+
+// Runs the thread's messages for ms milliseconds.
+void pump(DWORD ms) {
+  const DWORD until = GetTickCount() + ms;
+  MSG msg;
+  while (GetTickCount() < until) {
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (toolkit_pretranslate(&msg)) continue;
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  }
+}
+
+class SetupWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    register_ui_thread();
+    ASSERT_NE(create_main_timer_window(), nullptr);
+  }
+  void TearDown() override {
+    if (window_ && IsWindow(window_)) DestroyWindow(window_);
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    }
+  }
+  HWND open() {
+    window_ = open_application_window(QXID("CAB"), SW_SHOWNORMAL, false);
+    EXPECT_NE(window_, nullptr) << "no setup window: is there a display?";
+    return window_;
+  }
+  HWND window_ = nullptr;
+};
+
+TEST_F(SetupWindowTest, OpensAndStartsTheSetupAfterHalfASecond) {
+  HWND w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(IsWindowVisible(w));
+  wchar_t title[64];
+  GetWindowTextW(w, title, 64);
+  EXPECT_STREQ(title, L"QX Writing Editor 2 \x30BB\x30C3\x30C8\x30A2\x30C3\x30D7");  // セットアップ
+  HWND menu = frame_part(w, kChildMenu);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_NE(std::string(text_contents(view_text(menu))).find("ステータス表示(&T)"), std::string::npos);
+  SetupWindow* s = setup_window(w);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(frame_part(w, kChildMain), s->status_view);
+  // The test program's name holds "setup", and it does not lie in the program-files folder.
+  EXPECT_EQ(record_get_int(s->plan, QXID("COMMON")), 1);
+  EXPECT_EQ(record_get_int(s->plan, QXID("REGEXE")), 1);
+  EXPECT_EQ(find_application_window(QXID("CAB")), w);
+  EXPECT_EQ(find_application_window(QXID("EDITOR")), nullptr);
+
+  const size_t before = log_text().size();
+  pump(200);
+  EXPECT_EQ(log_text().find("SET:", before), std::string::npos) << "the setup started too early";
+  pump(800);
+  EXPECT_NE(log_text().find("SET:", before), std::string::npos) << "timer 101 did not start the setup";
+}
+
+TEST_F(SetupWindowTest, UninstallStopsTheTimer) {
+  HWND w = open();
+  ASSERT_NE(w, nullptr);
+  const size_t before = log_text().size();
+  deliver_command(w, QXID("UNINST"), 0, false);
+  pump(1200);
+  EXPECT_NE(log_text().find("UNINST:", before), std::string::npos);
+  EXPECT_EQ(log_text().find("SET:", before), std::string::npos) << "the setup started after all";
+}
+
+TEST_F(SetupWindowTest, TakesStringsFromThisAndOtherProcesses) {
+  HWND w = open();
+  ASSERT_NE(w, nullptr);
+  SetupWindow* s = setup_window(w);
+  deliver_string(w, QXID("EXT"), ".html", false);
+  pump(100);
+  ASSERT_NE(s->extension, nullptr);
+  EXPECT_STREQ(text_contents(s->extension), ".html");
+  // As another instance sends it: byte groups in messages.
+  for (const StringPartMessage& m : string_part_messages(QXID("EXT"), ".markdown", 9)) {
+    PostMessageW(w, m.message, m.wparam, static_cast<LPARAM>(m.lparam));
+  }
+  pump(100);
+  EXPECT_STREQ(text_contents(s->extension), ".markdown");
+  // A string message whose token was never handed out is not followed.
+  Text* foreign = text_copy(".evil");
+  PostMessageW(w, kMsgString, QXID("EXT"), reinterpret_cast<LPARAM>(foreign));
+  pump(100);
+  EXPECT_STREQ(text_contents(s->extension), ".markdown");
+  text_release(foreign);
+}
+
+TEST_F(SetupWindowTest, ExitEndsTheProgramsLoop) {
+  HWND w = open();
+  ASSERT_NE(w, nullptr);
+  PostMessageW(w, kMsgCommand, QXID("EXIT"), 0);
+  EXPECT_EQ(message_loop(), 1);  // returns once the last top-level frame is gone
+  EXPECT_FALSE(IsWindow(w));
+  EXPECT_EQ(frame_count(), 0);
+}
+
+}  // namespace
+}  // namespace qx
