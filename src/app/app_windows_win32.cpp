@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/app_settings.h"
-#include "app/command_line.h"
 #include "app/command_runner.h"
 #include "app/setup_window_win32.h"
 #include "core/folders.h"
@@ -119,6 +118,14 @@ void deliver_string(HWND window, Id id, const char* value, bool send) {
   }
 }
 
+CommandLineEnv command_line_env() {
+  CommandLineEnv env;
+  env.file_exists = file_exists;
+  env.normalise_path = normalise;
+  env.scroll_to_jump = app_settings().scroll_to_jump;
+  return env;
+}
+
 HWND run_in_instance(const char* file, const char* extra, Id app) {
   Text* absolute = special_folder(QXID("CD"));
   if (!absolute) return nullptr;
@@ -128,12 +135,8 @@ HWND run_in_instance(const char* file, const char* extra, Id app) {
   text_release(absolute);
   Text* line = text_format("@%id \"%cs\" %s", app, path.c_str(), extra ? extra : "");
   if (!line) return nullptr;
-  CommandLineEnv env;
-  env.file_exists = file_exists;
-  env.normalise_path = normalise;
-  env.scroll_to_jump = app_settings().scroll_to_jump;
   ParsedCommandLine parsed =
-      parse_command_line(text_contents(line), SW_SHOWNORMAL, kCommandDefaultGroup, env);
+      parse_command_line(text_contents(line), SW_SHOWNORMAL, kCommandDefaultGroup, command_line_env());
   text_release(line);
   if (g_jump_target && IsWindow(g_jump_target)) SendMessageW(g_jump_target, kMsgNotify, QXID("JMPAPP"), 0);
   HWND w = run_commands(parsed.list, true);

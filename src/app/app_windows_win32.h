@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include "app/command_line.h"
 #include "core/identifier.h"
 #include "core/text.h"
 
@@ -26,6 +27,10 @@ void deliver_command(HWND window, Id id, int32_t value, bool send);
 // A string to a window: within the process as a handed-off text (1923); to another process as
 // byte groups (1919 and 1918), always posted.
 void deliver_string(HWND window, Id id, const char* value, bool send);
+
+// What the command-line parser asks of the system: existing files, normalised paths, and the
+// settings' wish to scroll to a jump line.
+CommandLineEnv command_line_env();
 
 // Builds "@%id \"%cs\" %s" from the application, the file made absolute and the extra text,
 // parses it and runs it by sending.

@@ -19,7 +19,6 @@
 #include "core/debug.h"
 #include "core/folders.h"
 #include "core/format.h"
-#include "core/path.h"
 #include "core/record.h"
 #include "core/status.h"
 #include "core/temp_files.h"
@@ -40,36 +39,20 @@ namespace qx {
 
 namespace {
 
-HINSTANCE g_instance = nullptr;
 Text* g_scratch = nullptr;
 Text* g_report = nullptr;
 bool g_quitting = false;
 bool g_started = false;
-
-int CALLBACK any_face(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
-  *reinterpret_cast<bool*>(found) = true;
-  return 0;
-}
-
-// On version 6.0 the default font is "メイリオ" only where the system has that face.
-bool meiryo_installed() {
-  LOGFONTW lf{};
-  lf.lfCharSet = DEFAULT_CHARSET;
-  lstrcpynW(lf.lfFaceName, L"\x30E1\x30A4\x30EA\x30AA", LF_FACESIZE);
-  HDC dc = GetDC(nullptr);
-  bool found = false;
-  EnumFontFamiliesExW(dc, &lf, any_face, reinterpret_cast<LPARAM>(&found), 0);
-  ReleaseDC(nullptr, dc);
-  return found;
-}
 
 void record_platform_facts() {
   OSVERSIONINFOW v{};
   v.dwOSVersionInfoSize = sizeof v;
   GetVersionExW(&v);
   PlatformFacts& f = platform_facts();
-  apply_version(&f, v.dwMajorVersion, v.dwMinorVersion,
-                v.dwMajorVersion == 6 && v.dwMinorVersion == 0 && meiryo_installed());
+  // On version 6.0 the default font is "メイリオ" only where the system has that face.
+  const bool meiryo =
+      v.dwMajorVersion == 6 && v.dwMinorVersion == 0 && font_face_exists(L"\x30E1\x30A4\x30EA\x30AA");
+  apply_version(&f, v.dwMajorVersion, v.dwMinorVersion, meiryo);
   f.touch = (GetSystemMetrics(SM_DIGITIZER) & (0x40 | 0x80)) != 0;
 }
 
@@ -152,37 +135,21 @@ void status_mirror_from_environment() {
   if (n > 0 && n < MAX_PATH) set_status_mirror(std::u16string(reinterpret_cast<const char16_t*>(path), n));
 }
 
-bool file_exists(const char* path, void*) {
-  return path_exists(path);
-}
-
-void normalise(Text* path, void*) {
-  const std::string n =
-      path_normalize(std::string(text_contents(path), static_cast<size_t>(text_length(path))));
-  text_clear(path);
-  text_append_bytes(path, n.data(), static_cast<intptr_t>(n.size()));
-}
-
 // The command list of the settings' stored command line ("@qx ..."), else of the process's own.
 Text* command_list(int show) {
   AppSettings& s = app_settings();
   std::string line = s.qx_name.substr(0, 80);
   if (line.compare(0, 4, "@qx ") != 0)
     line = utf16_to_internal(reinterpret_cast<const char16_t*>(GetCommandLineW()));
-  CommandLineEnv env;
-  env.file_exists = file_exists;
-  env.normalise_path = normalise;
-  env.scroll_to_jump = s.scroll_to_jump;
   unsigned options = kCommandDefaultGroup | kCommandSkipProgram;
   if (s.files_open_editor) options |= kCommandFileEditor;
-  ParsedCommandLine parsed = parse_command_line(line.c_str(), show, options, env);
+  ParsedCommandLine parsed = parse_command_line(line.c_str(), show, options, command_line_env());
   if (parsed.zero_selector) s.zero_selector = true;
   return parsed.list;
 }
 
-void start_up(HINSTANCE instance) {
+void start_up() {
   text_pool_init();
-  g_instance = instance;
   char_class_table();
   g_scratch = text_new();
   record_platform_facts();
@@ -227,8 +194,8 @@ void shut_down() {
 
 }  // namespace
 
-int run_program(HINSTANCE instance, int show) {
-  start_up(instance);
+int run_program(int show) {
+  start_up();
   Text* list = command_list(show);
   HWND window = run_commands(list, false);
   text_release(list);

@@ -1,14 +1,15 @@
 // The program: start-up, the run of the command line, and shut-down, each in its fixed order.
 #pragma once
 
-#include <windows.h>
-
 #include "core/text.h"
 
 namespace qx {
 
-// Runs the program to its end; the exit code is always 0.
-int run_program(HINSTANCE instance, int show);
+// Runs the program to its end with the process's show flag; the exit code is always 0.
+int run_program(int show);
+
+// True once the message loop has taken the idle command: the start-up is over.
+bool start_up_finished();
 
 // The shared texts of the running program: the scratch text and the report of the message trace.
 Text* scratch_text();

@@ -37,23 +37,12 @@ int CALLBACK face_found(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found
   return 0;
 }
 
-bool face_exists(const wchar_t* face) {
-  LOGFONTW lf{};
-  lf.lfCharSet = DEFAULT_CHARSET;
-  lstrcpynW(lf.lfFaceName, face, LF_FACESIZE);
-  HDC dc = GetDC(nullptr);
-  bool found = false;
-  EnumFontFamiliesExW(dc, &lf, face_found, reinterpret_cast<LPARAM>(&found), 0);
-  ReleaseDC(nullptr, dc);
-  return found;
-}
-
 HFONT make_font(int pixels) {
   static const wchar_t* const kFaces[] = {L"MS UI Gothic", L"\xFF2D\xFF33 \x30B4\x30B7\x30C3\x30AF",
                                           L"\x30E1\x30A4\x30EA\x30AA"};  // ＭＳ ゴシック, メイリオ
   const wchar_t* face = nullptr;
   for (const wchar_t* f : kFaces) {
-    if (face_exists(f)) {
+    if (font_face_exists(f)) {
       face = f;
       break;
     }
@@ -64,6 +53,17 @@ HFONT make_font(int pixels) {
 }
 
 }  // namespace
+
+bool font_face_exists(const wchar_t* face) {
+  LOGFONTW lf{};
+  lf.lfCharSet = DEFAULT_CHARSET;
+  lstrcpynW(lf.lfFaceName, face, LF_FACESIZE);
+  HDC dc = GetDC(nullptr);
+  bool found = false;
+  EnumFontFamiliesExW(dc, &lf, face_found, reinterpret_cast<LPARAM>(&found), 0);
+  ReleaseDC(nullptr, dc);
+  return found;
+}
 
 HINSTANCE toolkit_instance() {
   return GetModuleHandleW(nullptr);

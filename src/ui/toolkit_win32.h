@@ -40,6 +40,8 @@ HINSTANCE toolkit_instance();
 
 // The toolkit's font: "MS UI Gothic", else the first of the Japanese faces that exists.
 HFONT toolkit_font();
+// Whether the system has a font of that face.
+bool font_face_exists(const wchar_t* face);
 // The height of one line of the font, and the spacing unit (a twentieth of the base size 90).
 int line_height();
 int spacing_unit();

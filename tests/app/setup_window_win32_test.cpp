@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "../ui/gui_driver_win32.h"
 #include "app/app_windows_win32.h"
 #include "app/message_loop_win32.h"
 #include "core/record.h"
@@ -27,16 +28,7 @@ std::string log_text() {
 
 // Runs the thread's messages for ms milliseconds.
 void pump(DWORD ms) {
-  const DWORD until = GetTickCount() + ms;
-  MSG msg;
-  while (GetTickCount() < until) {
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      if (toolkit_pretranslate(&msg)) continue;
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-  }
+  testing::pump_until([] { return false; }, ms);
 }
 
 class SetupWindowTest : public ::testing::Test {

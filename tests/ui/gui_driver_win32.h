@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/frame_win32.h"
+
 namespace qx::testing {
 
 struct Key {
@@ -100,5 +102,23 @@ class GuiDriver {
   UINT_PTR timer_ = 0;
   std::vector<std::wstring> seen_;
 };
+
+// Runs the thread's messages, through the toolkit as the program's loop would, until done()
+// holds or ms milliseconds have passed; returns done().
+template <class F>
+bool pump_until(F done, DWORD ms = 10000) {
+  const DWORD until = GetTickCount() + ms;
+  MSG msg;
+  while (!done() && GetTickCount() < until) {
+    if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (toolkit_pretranslate(&msg)) continue;
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    } else {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+  }
+  return done();
+}
 
 }  // namespace qx::testing

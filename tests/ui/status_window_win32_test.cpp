@@ -11,6 +11,7 @@
 #include "core/format.h"
 #include "core/status.h"
 #include "core/ui_thread.h"
+#include "gui_driver_win32.h"
 #include "os/thread.h"
 #include "ui/frame_win32.h"
 #include "ui/main_timer_win32.h"
@@ -19,32 +20,19 @@
 namespace qx {
 namespace {
 
+using testing::pump_until;
+
 constexpr int kLines = 300;
 
-std::string log_text() { return std::string(text_contents(status_log()), static_cast<size_t>(text_length(status_log()))); }
+std::string log_text() {
+  return std::string(text_contents(status_log()), static_cast<size_t>(text_length(status_log())));
+}
 
 std::atomic<bool> g_worker_done{false};
 
 void worker(void*) {
   for (int i = 0; i < kLines; ++i) status_print("worker line %d\n", i);
   g_worker_done.store(true);
-}
-
-// Runs the thread's messages until done() holds or ten seconds pass.
-template <class F>
-bool pump_until(F done) {
-  const DWORD until = GetTickCount() + 10000;
-  MSG msg;
-  while (!done() && GetTickCount() < until) {
-    if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      if (toolkit_pretranslate(&msg)) continue;
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    } else {
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    }
-  }
-  return done();
 }
 
 TEST(StatusWindow, WorkerLinesArriveInOrder) {
