@@ -1,4 +1,5 @@
 // Frames: creation, the record, the window procedure and the end of a frame's life.
+
 // The system's headers need <windows.h> first.
 // clang-format off
 #include <windows.h>
@@ -48,7 +49,7 @@ struct Call {
 
 // A string from another process is complete: it goes to the hooks as a string message, and is
 // released here when none of them claimed it.
-void deliver_string(Frame* f, Id id, std::string bytes) {
+void hand_string_to_hooks(Frame* f, Id id, const std::string& bytes) {
   Text* t = text_new();
   if (!t) return;
   text_append_bytes(t, bytes.c_str(), static_cast<intptr_t>(bytes.size()));
@@ -95,7 +96,7 @@ LRESULT frame_default(Frame* f, UINT m, WPARAM wp, LPARAM lp) {
             const auto views = frame_views(w);
             if (!views.empty()) focus = views.front();
           }
-          if (focus) SetFocus(focus);
+          SetFocus(focus ? focus : w);
         }
       }
       return 0;
@@ -104,6 +105,7 @@ LRESULT frame_default(Frame* f, UINT m, WPARAM wp, LPARAM lp) {
       if ((wp & 0xFFF0) == SC_KEYMENU && lp != ' ') return 0;
       break;
     case WM_COMMAND:
+      // Classic child controls name their command by their control identifier.
       PostMessageW(w, kMsgCommand, LOWORD(wp), 0);
       return 0;
     case WM_TIMER:
@@ -117,7 +119,7 @@ LRESULT frame_default(Frame* f, UINT m, WPARAM wp, LPARAM lp) {
       Id id = 0;
       std::string bytes;
       if (f->incoming.feed(m, static_cast<uint32_t>(wp), static_cast<uint32_t>(lp), &id, &bytes)) {
-        deliver_string(f, id, std::move(bytes));
+        hand_string_to_hooks(f, id, bytes);
       }
       return 0;
     }
