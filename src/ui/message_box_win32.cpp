@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "core/ask.h"
+#include "core/ui_thread.h"
 #include "ui/frame_win32.h"
 #include "ui/item_options.h"
 #include "ui/item_state.h"
@@ -17,8 +18,10 @@ namespace {
 
 bool g_sounds = false;
 
+// Windows belong to the user-interface thread: a question from any other thread gets the answer
+// of its default button rather than a window that no loop would serve.
 int answer_question(uint32_t flags, const char* message, void*) {
-  return message_box(flags, message);
+  return is_ui_thread() ? message_box(flags, message) : ask_default_answer(flags);
 }
 
 bool ignore_checked(Text* row) {

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "core/ask.h"
+#include "core/ui_thread.h"
 #include "gui_driver_win32.h"
+#include "os/thread.h"
 #include "ui/frame_win32.h"
 
 namespace qx {
@@ -58,11 +62,24 @@ TEST(MessageBoxes, AnswersTheKeysPressed) {
   }
 }
 
-TEST(MessageBoxes, AnswersTheEngineThroughTheAskSeam) {
+std::atomic<int> g_worker_answer{-1};
+void ask_from_worker(void*) {
+  g_worker_answer.store(ask_user(1 | kAskNoIsDefault, "別スレッドからの質問"));
+}
+
+TEST(MessageBoxes, AnswerTheEngineThroughTheAskSeam) {
+  register_ui_thread();
   install_message_boxes();
-  GuiDriver driver({press('N')});
-  EXPECT_EQ(ask_user(1, "質問"), kAskNo);
-  EXPECT_FALSE(driver.seen().empty());
+  {
+    GuiDriver driver({press('N')});
+    EXPECT_EQ(ask_user(1, "質問"), kAskNo);
+    EXPECT_FALSE(driver.seen().empty());
+  }
+  // Another thread gets its default button: no window of its own that no loop would serve.
+  ASSERT_TRUE(os::start_thread(ask_from_worker, nullptr));
+  for (int i = 0; i < 500 && g_worker_answer.load() < 0; ++i) os::sleep_ms(10);
+  EXPECT_EQ(g_worker_answer.load(), kAskNo);
+  EXPECT_EQ(frame_count(), 0);
   set_ask_handler(nullptr, nullptr);
 }
 
