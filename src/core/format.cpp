@@ -1,5 +1,5 @@
-// The formatter's engine: scans the format, parses each conversion specification and writes
-// the conversions into a FormatOutput.
+// The formatter's engine: scans the format, parses each conversion (flags, width, precision,
+// size prefix, character) and writes the conversions into a FormatOutput.
 #include "core/format.h"
 
 #include <cstdlib>
@@ -267,7 +267,7 @@ void convert(FormatOutput& out, const Spec& spec, ArgReader& args) {
   }
 }
 
-// Parses the specification after a '%' at p[i] and converts it; returns the index after it.
+// Parses the conversion after a '%' at p[i] and converts it; returns the index after it.
 size_t convert_at(FormatOutput& out, const char* p, size_t n, size_t i, ArgReader& args) {
   const auto at = [&](size_t k) { return k < n ? p[k] : '\0'; };
   Spec spec;
