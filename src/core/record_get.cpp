@@ -54,14 +54,9 @@ char16_t* wide_of(Text* t) {
 bool read_field(Text* record, const FieldName& name, uint32_t options, FieldValue* out) {
   *out = FieldValue{};
   if (!record) return false;
-  WrittenName written;
-  if (!write_name(name, tab_mode(record), &written)) return false;
-  const Bytes b = bytes_of(record);
+  Bytes b;
   FieldSpan f;
-  if (!find_field(b, scope_of(record, b, options), written, tab_mode(record), options & kFieldContinuation,
-                  &f)) {
-    return false;
-  }
+  if (!find_named_field(record, name, options, &b, &f)) return false;
   const char* v = b.s + f.value;
   const intptr_t n = f.end - f.value;
   switch (options & kValueKindMask) {

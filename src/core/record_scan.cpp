@@ -131,6 +131,14 @@ bool find_field(Bytes b, const Scope& scope, const WrittenName& name, bool tab_m
   return false;
 }
 
+bool find_named_field(Text* record, const FieldName& name, uint32_t options, Bytes* b, FieldSpan* out) {
+  WrittenName written;
+  if (!write_name(name, tab_mode(record), &written)) return false;
+  *b = bytes_of(record);
+  return find_field(*b, scope_of(record, *b, options), written, tab_mode(record), options & kFieldContinuation,
+                    out);
+}
+
 bool field_at(Bytes b, intptr_t pos, bool tab_mode, bool continuation, FieldSpan* out) {
   const intptr_t end = line_end(b, pos);
   intptr_t stop = -1;

@@ -61,6 +61,10 @@ struct FieldSpan {
 };
 bool find_field(Bytes b, const Scope& scope, const WrittenName& name, bool tab_mode, bool continuation,
                 FieldSpan* out);
+// The named field of a record, in the scope and with the continuation that the options select;
+// *b receives the record's bytes the span refers to. False when the name cannot be written or
+// the record has no such field.
+bool find_named_field(Text* record, const FieldName& name, uint32_t options, Bytes* b, FieldSpan* out);
 // The field that begins at line pos (for walks over all fields): the name ends at the first
 // ':' followed by a blank, a TAB or the line end, else at the first ':' (at the first TAB in a
 // TAB-separated text); false when the line holds none.

@@ -195,14 +195,9 @@ bool record_attach_text(Text* record, FieldName name, Text* value, uint32_t opti
 bool record_remove_field(Text* record, FieldName name, uint32_t options) {
   if (!record) return false;
   os::Guard g(record->cs);
-  WrittenName written;
-  if (!write_name(name, tab_mode(record), &written)) return false;
-  const Bytes b = bytes_of(record);
+  Bytes b;
   FieldSpan f;
-  if (!find_field(b, scope_of(record, b, options), written, tab_mode(record), options & kFieldContinuation,
-                  &f)) {
-    return false;
-  }
+  if (!find_named_field(record, name, options, &b, &f)) return false;
   const uintptr_t attachment = attachment_of(b, f);
   if (!splice(record, f.line, f.next - f.line, nullptr)) return false;
   detach_text(record, attachment);
