@@ -135,8 +135,8 @@ bool find_named_field(Text* record, const FieldName& name, uint32_t options, Byt
   WrittenName written;
   if (!write_name(name, tab_mode(record), &written)) return false;
   *b = bytes_of(record);
-  return find_field(*b, scope_of(record, *b, options), written, tab_mode(record), options & kFieldContinuation,
-                    out);
+  return find_field(*b, scope_of(record, *b, options), written, tab_mode(record),
+                    options & kFieldContinuation, out);
 }
 
 bool field_at(Bytes b, intptr_t pos, bool tab_mode, bool continuation, FieldSpan* out) {
