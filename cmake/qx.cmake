@@ -32,6 +32,10 @@ function(qx_test name)
   endif()
   list(APPEND env "QX_WINE_TIMEOUT=${T_TIMEOUT}")
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}")
+  if(T_DISPLAY)
+    # Windows of two tests on one display take each other's focus and keys: one at a time.
+    set_property(TEST ${name} APPEND PROPERTY RESOURCE_LOCK qx_display)
+  endif()
 endfunction()
 
 # qx_library(NAME src... [LIBS lib...]): a static library of one subsystem.

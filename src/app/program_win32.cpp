@@ -42,6 +42,7 @@ namespace {
 Text* g_scratch = nullptr;
 Text* g_report = nullptr;
 bool g_quitting = false;
+int g_exit_code = 0;
 bool g_started = false;
 
 void record_platform_facts() {
@@ -206,7 +207,11 @@ int run_program(int show) {
     SetErrorMode(previous);
   }
   shut_down();
-  return 0;
+  return g_exit_code;
+}
+
+void set_exit_code(int code) {
+  g_exit_code = code;
 }
 
 Text* scratch_text() {

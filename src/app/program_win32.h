@@ -7,6 +7,8 @@ namespace qx {
 
 // Runs the program to its end with the process's show flag; the exit code is always 0.
 int run_program(int show);
+// The exit code run_program returns (0 unless an unattended run failed).
+void set_exit_code(int code);
 
 // True once the message loop has taken the idle command: the start-up is over.
 bool start_up_finished();

@@ -1,9 +1,9 @@
 // The setup window: its start, in steps that the " -debug" option traces, and its command
-// handler. The setup run itself belongs to the setup plan; until it is there, the commands that
-// would start it answer with a line in the status window.
+// handler, which runs the setup, the uninstall and the help texts through the setup engine.
 #include "app/setup_window_win32.h"
 
 #include "app/platform_facts.h"
+#include "app/program_win32.h"
 #include "app/setup_kind.h"
 #include "app/speech_win32.h"
 #include "app/start_options.h"
@@ -11,6 +11,16 @@
 #include "core/status.h"
 #include "core/wide.h"
 #include "os/module.h"
+#include "package/archive_modes.h"
+#include "package/archive_open.h"
+#include "setup/help_section.h"
+#include "setup/plan.h"
+#include "setup/run_installation.h"
+#include "setup/running_check.h"
+#include "setup/setup_status.h"
+#include "setup/unattended.h"
+#include "setup/uninstall.h"
+#include "setup/wizard_win32.h"
 #include "ui/frame_win32.h"
 #include "ui/message_box_win32.h"
 #include "ui/status_window_win32.h"
@@ -42,16 +52,101 @@ void not_yet(Id command) {
   status_print("%ID: この版のセットアップではまだ実行できません\n", command);
 }
 
+uintptr_t self_of(const SetupWindow* s) {
+  return reinterpret_cast<uintptr_t>(s->frame);
+}
+
+// An unattended run ends the program with its outcome as the exit code.
+void finish_unattended(SetupWindow* s, bool ok) {
+  set_exit_code(ok ? 0 : 1);
+  PostMessageW(s->frame, WM_CLOSE, 0, 0);
+}
+
+// The log of an unattended run: the file named with -log, else "qxsetup.log" beside the program.
+std::string unattended_log_path(const SetupWindow* s) {
+  if (!s->log_path.empty()) return s->log_path;
+  return program_folder_of(s->context) + "\\qxsetup.log";
+}
+
+// The release notes of the archive into the status view, kept for the help texts; the images
+// of the archive to temporary files.
+void load_release_notes(SetupWindow* s) {
+  const ArchiveView* view = open_package_archive();
+  if (!view || !archive_release_notes(*view, &s->notes)) return;
+  text_clear(s->status_text);
+  text_insert(s->status_text, s->notes.data(), kInsertLength | static_cast<uint32_t>(s->notes.size()));
+  write_archive_images(*view);
+}
+
+// Shows the help section of a help command (HLPSUP and the others) and marks it as shown.
+void show_help(SetupWindow* s, Id command) {
+  std::string section;
+  if (help_section(s->notes, help_section_id(command), &section)) {
+    message_box_f(0, "%s", section.c_str());
+  }
+  record_set_int(s->plan, command, 1);
+}
+
+// The setup run: running check, wizard, running check, installation; the window closes after it
+// whatever the outcome.
+void setup_run(SetupWindow* s) {
+  platform_facts().setup_running = true;
+  if (s->quiet) {
+    UnattendedSetup options;
+    options.user = s->user;
+    options.folder = s->folder;
+    options.log_path = unattended_log_path(s);
+    options.self_window = self_of(s);
+    const bool ok = run_setup_unattended(options, s->context);
+    platform_facts().setup_running = false;
+    finish_unattended(s, ok);
+    return;
+  }
+  if (running_check(kSetupRunningTexts, self_of(s))) {
+    const ArchiveView* view = open_package_archive();
+    WizardOptions wizard;
+    wizard.context = &s->context;
+    wizard.archive_date = view ? archive_program_date(*view) : 0;
+    wizard.help = [s](void*) { show_help(s, QXID("HLPSUP")); };
+    if (run_setup_wizard(s->frame, s->plan, wizard) && running_check(kSetupRunningTexts, self_of(s))) {
+      run_installation(s->plan, view, s->context);
+    }
+  }
+  platform_facts().setup_running = false;
+  PostMessageW(s->frame, WM_CLOSE, 0, 0);
+}
+
+// The uninstall of the installation the program lies in; the window closes after it.
+void uninstall_run(SetupWindow* s) {
+  Text* title = text_format("%s アンインストール", kProductTitle);
+  set_frame_title(s->frame, title ? text_contents(title) : kProductTitle);
+  text_release(title);
+  if (s->quiet) {
+    UnattendedUninstall options;
+    options.log_path = unattended_log_path(s);
+    options.self_window = self_of(s);
+    finish_unattended(s, run_uninstall_unattended(options, s->context));
+    return;
+  }
+  UninstallOptions options;
+  options.self_window = self_of(s);
+  uninstall(s->plan, s->context, options);
+  PostMessageW(s->frame, WM_CLOSE, 0, 0);
+}
+
 LRESULT command(SetupWindow* s, Id id, LPARAM value) {
   switch (id) {
     case QXID("START"):
+      return 1;
     case QXID("WLIST1"):
+      load_release_notes(s);
       return 1;
     case QXID("SHOW"):
       ShowWindow(s->frame, static_cast<int>(value));
       return 1;
     case QXID("STAT"):
       status_window_command(QXID("STATW1"));
+      print_setup_status(s->plan, s->context);
       return 1;
     case QXID("EXIT"):
       close_frame(s->frame);
@@ -59,13 +154,36 @@ LRESULT command(SetupWindow* s, Id id, LPARAM value) {
     case QXID("UNINST"):
       // Uninstalling replaces the setup that the timer would start.
       KillTimer(s->frame, kSetupTimer);
-      not_yet(id);
+      if (s->quiet) {
+        // The switches after -uninst on the command line (-log) arrive after it: run once they are in.
+        PostMessageW(s->frame, kMsgCommand, QXID("UNINSQ"), 0);
+      } else {
+        uninstall_run(s);
+      }
+      return 1;
+    case QXID("UNINSQ"):
+      uninstall_run(s);
       return 1;
     case QXID("SET"):
+      setup_run(s);
+      return 1;
     case QXID("HLPSUP"):
+    case QXID("UPDATE"):
+    case QXID("TXCDEV"):
+    case QXID("TXC"):
+    case QXID("QX0"):
+    case QXID("QX5"):
+    case QXID("QX6"):
+      show_help(s, id);
+      return 1;
     case QXID("VIEW"):
+      if (const ArchiveView* view = open_package_archive()) {
+        list_archive_destinations(*view, installation_folder(s->plan).c_str());
+      }
+      return 1;
     case QXID("REGEXT"):
     case QXID("REGS"):
+      KillTimer(s->frame, kSetupTimer);
       not_yet(id);
       return 1;
     default:
@@ -83,6 +201,13 @@ LRESULT setup_hook(HWND frame, UINT m, WPARAM wp, LPARAM lp, void* data) {
         if (Text* t = claim_string(lp)) {
           text_release(s->extension);
           s->extension = t;
+        }
+        return 1;
+      }
+      if (wp == QXID("DST") || wp == QXID("LOG")) {
+        if (Text* t = claim_string(lp)) {
+          (wp == QXID("DST") ? s->folder : s->log_path) = text_contents(t);
+          text_release(t);
         }
         return 1;
       }
@@ -114,7 +239,7 @@ void create_plan(SetupWindow* s) {
   if (!s->plan) return;
   const std::string program = utf16_to_internal(os::module_path());
   const Id kind = initial_setup_kind(s->user, platform_facts().under_program_files, program.c_str());
-  if (kind == QXID("USER")) record_set_int(s->plan, QXID("COMMON"), 0);
+  record_set_int(s->plan, QXID("COMMON"), kind == QXID("USER") ? 0 : 1);
   record_set_int(s->plan, kind, 1);
   record_set_int(s->plan, QXID("REGEXE"), 1);
 }
@@ -131,6 +256,9 @@ HWND setup_window_start() {
   const StartOptions options = read_start_options(reinterpret_cast<const char16_t*>(GetCommandLineW()));
   s->debug = options.debug;
   s->user = options.user;
+  s->quiet = options.quiet;
+  s->context = current_setup_context(platform_facts().nt6);
+  if (s->quiet) answer_questions_unattended();
 
   trace(s, 5505);
   Text* menu = text_new();
@@ -164,7 +292,7 @@ HWND setup_window_start() {
   create_plan(s);
 
   trace(s, 5539);
-  // The plan's defaults (folder, name, options) are filled by the setup plan.
+  if (s->plan) compute_plan_defaults(s->plan, s->context);
 
   trace(s, 5544);
   SetWindowPos(frame, nullptr, 0, 0, 640, 440, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -4,8 +4,11 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "core/identifier.h"
 #include "core/text.h"
+#include "setup/setup_context.h"
 
 namespace qx {
 
@@ -19,8 +22,13 @@ struct SetupWindow {
   Text* status_text = nullptr;  // behind the status view
   Text* plan = nullptr;         // the setup plan: the kind of installation and its options
   Text* extension = nullptr;    // the string of EXT, for REGEXT
+  SetupContext context;         // the machine's folders the plan is computed from
+  std::string notes;            // the release notes, for the help texts
+  std::string folder;           // "-dst(folder)": the installation folder of an unattended run
+  std::string log_path;         // "-log(file)": where an unattended run writes its status log
   bool debug = false;           // " -debug": the step trace
   bool user = false;            // " -user": user-only setup
+  bool quiet = false;           // " -quiet": unattended
   bool first_timer = true;
 };
 

@@ -1,5 +1,6 @@
-// The two options that the setup window finds by looking at the raw process command line
-// rather than at the command list: " -debug" (step trace) and " -user" (user-only setup).
+// The options that the setup window finds by looking at the raw process command line rather
+// than at the command list: " -debug" (step trace), " -user" (user-only setup) and " -quiet"
+// (an unattended run: no wizard, every question answered with its default button).
 #pragma once
 
 #include <string_view>
@@ -9,6 +10,7 @@ namespace qx {
 struct StartOptions {
   bool debug = false;
   bool user = false;
+  bool quiet = false;
 };
 
 // Exact, case-sensitive substring search with the leading blank included, so that an option at

@@ -46,7 +46,7 @@ bool run_setup_unattended(const UnattendedSetup& options, const SetupContext& co
     set_installation_folder(plan, options.folder);
     compute_plan_defaults(plan, context);
   }
-  ok = ok && check_folder_rule(plan, context) && running_check(kSetupRunningTexts, 0, 1);
+  ok = ok && check_folder_rule(plan, context) && running_check(kSetupRunningTexts, options.self_window, 1);
   if (ok) {
     const ArchiveView* archive = options.archive ? options.archive : open_package_archive();
     ok = run_installation(plan, archive, context, options.start_editor);
@@ -62,6 +62,7 @@ bool run_uninstall_unattended(const UnattendedUninstall& options, const SetupCon
   UninstallOptions how;
   how.confirm = false;
   how.running_check_rounds = 1;
+  how.self_window = options.self_window;
   const bool ok = plan && uninstall(plan, context, how);
   status_print(ok ? "アンインストール: 成功\n" : "アンインストール: 失敗\n");
   text_release(plan);

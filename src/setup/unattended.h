@@ -2,6 +2,7 @@
 // answered with its default button, the status log written to a file, success as the result.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "package/archive_view.h"
@@ -15,6 +16,7 @@ struct UnattendedSetup {
   std::string log_path;                  // where the status log is written at the end; empty: nowhere
   bool start_editor = true;              // start the editor when the completion message says so
   const ArchiveView* archive = nullptr;  // null: the archive the program carries
+  uintptr_t self_window = 0;             // the setup window, which the running check passes over
 };
 
 // Installs as the plan's defaults say (the folder rule still applies). An editor that is running
@@ -23,6 +25,7 @@ bool run_setup_unattended(const UnattendedSetup& options, const SetupContext& co
 
 struct UnattendedUninstall {
   std::string log_path;
+  uintptr_t self_window = 0;  // the setup window, which the running check passes over
 };
 
 // Uninstalls the installation the running program lies in; being unattended is the

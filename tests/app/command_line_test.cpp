@@ -167,19 +167,22 @@ TEST(CommandTokens, Shapes) {
 TEST(StartOptions, NeedTheLeadingBlank) {
   struct {
     const char16_t* line;
-    bool debug, user;
+    bool debug, user, quiet;
   } cases[] = {
-      {u"\"C:\\qx\\qxsetup.exe\" -debug", true, false},
-      {u"qxsetup.exe -user -debug", true, true},
-      {u"-debug -user", false, true},
-      {u"-debug", false, false},
-      {u"qxsetup.exe -Debug -USER", false, false},
-      {u"qxsetup.exe -debugger", true, false},
+      {u"\"C:\\qx\\qxsetup.exe\" -debug", true, false, false},
+      {u"qxsetup.exe -user -debug", true, true, false},
+      {u"-debug -user", false, true, false},
+      {u"-debug", false, false, false},
+      {u"qxsetup.exe -Debug -USER", false, false, false},
+      {u"qxsetup.exe -debugger", true, false, false},
+      {u"qxsetup.exe -uninst -quiet", false, false, true},
+      {u"-quiet", false, false, false},
   };
   for (const auto& c : cases) {
     const StartOptions o = read_start_options(c.line);
     EXPECT_EQ(o.debug, c.debug);
     EXPECT_EQ(o.user, c.user);
+    EXPECT_EQ(o.quiet, c.quiet);
   }
 }
 

@@ -1,8 +1,10 @@
 // The setup window through real messages: it opens with its title, menu and status view, its
-// timer starts the setup half a second later, UNINST stops that timer, it answers the query for
-// its application, takes strings from this and other processes, and EXIT ends the program's loop.
+// timer starts the setup (the wizard) half a second later, UNINST stops that timer and refuses a
+// folder that holds no installation, it answers the query for its application, takes strings
+// from this and other processes, and EXIT ends the program's loop.
 #include "app/setup_window_win32.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,8 +12,8 @@
 #include "../ui/gui_driver_win32.h"
 #include "app/app_windows_win32.h"
 #include "app/message_loop_win32.h"
+#include "core/ask.h"
 #include "core/record.h"
-#include "core/status.h"
 #include "core/ui_thread.h"
 #include "ui/frame_win32.h"
 #include "ui/main_timer_win32.h"
@@ -22,14 +24,33 @@
 namespace qx {
 namespace {
 
-std::string log_text() {
-  return std::string(text_contents(status_log()), static_cast<size_t>(text_length(status_log())));
-}
-
 // Runs the thread's messages for ms milliseconds.
 void pump(DWORD ms) {
   testing::pump_until([] { return false; }, ms);
 }
+
+// A thread timer that fires inside the wizard's modal loop: it notes that the wizard appeared and
+// cancels it, as a person pressing Cancel would.
+bool g_wizard_seen = false;
+void CALLBACK cancel_wizard(HWND, UINT, UINT_PTR, DWORD) {
+  HWND sheet = GetActiveWindow();
+  wchar_t cls[16] = {};
+  if (sheet) GetClassNameW(sheet, cls, 16);
+  if (sheet && std::wstring(cls) == L"#32770" && IsWindowVisible(sheet)) {
+    g_wizard_seen = true;
+    PropSheet_PressButton(sheet, PSBTN_CANCEL);
+  }
+}
+
+// Watches for the wizard while it lives.
+struct WizardWatch {
+  WizardWatch() {
+    g_wizard_seen = false;
+    timer = SetTimer(nullptr, 0, 100, cancel_wizard);
+  }
+  ~WizardWatch() { KillTimer(nullptr, timer); }
+  UINT_PTR timer;
+};
 
 class SetupWindowTest : public ::testing::Test {
  protected:
@@ -70,21 +91,33 @@ TEST_F(SetupWindowTest, OpensAndStartsTheSetupAfterHalfASecond) {
   EXPECT_EQ(find_application_window(QXID("CAB")), w);
   EXPECT_EQ(find_application_window(QXID("EDITOR")), nullptr);
 
-  const size_t before = log_text().size();
+  WizardWatch watch;
   pump(200);
-  EXPECT_EQ(log_text().find("SET:", before), std::string::npos) << "the setup started too early";
-  pump(800);
-  EXPECT_NE(log_text().find("SET:", before), std::string::npos) << "timer 101 did not start the setup";
+  EXPECT_FALSE(g_wizard_seen) << "the setup started too early";
+  pump(3000);
+  EXPECT_TRUE(g_wizard_seen) << "timer 101 did not start the setup";
+  // A cancelled wizard ends the setup run, and the window closes itself.
+  EXPECT_FALSE(IsWindow(w));
 }
 
 TEST_F(SetupWindowTest, UninstallStopsTheTimer) {
   HWND w = open();
   ASSERT_NE(w, nullptr);
-  const size_t before = log_text().size();
+  WizardWatch watch;
+  std::string asked;
+  set_ask_handler(
+      [](uint32_t flags, const char* message, void* out) {
+        *static_cast<std::string*>(out) += message;
+        return ask_default_answer(flags);
+      },
+      &asked);
+  // The test program's folder holds no installation: the uninstall says so and deletes nothing.
   deliver_command(w, QXID("UNINST"), 0, false);
   pump(1200);
-  EXPECT_NE(log_text().find("UNINST:", before), std::string::npos);
-  EXPECT_EQ(log_text().find("SET:", before), std::string::npos) << "the setup started after all";
+  set_ask_handler(nullptr, nullptr);
+  EXPECT_FALSE(asked.empty()) << "the uninstall did not tell why it stopped";
+  EXPECT_FALSE(g_wizard_seen) << "the setup started after all";
+  EXPECT_FALSE(IsWindow(w));
 }
 
 TEST_F(SetupWindowTest, TakesStringsFromThisAndOtherProcesses) {

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Unattended install and uninstall end to end under Wine, as an installer's user would script them:
+# `qxsetup.exe -quiet -user -dst("folder")` installs the carried archive into the folder and exits
+# 0; `qxsetup.exe -uninst -quiet` run from that folder removes the installation, keeps the user's
+# own file, and exits 0. A refused folder (a user-only installation below the program-files
+# folder) exits 1 and writes nothing. The command lines go through a batch file, so that they
+# reach the program exactly as typed.
+#   quiet_install.sh QXSETUP.EXE WINEPREFIX
+set -u
+exe=$1
+prefix=$2
+root=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+win() { echo "Z:${1//\//\\}"; }
+
+# Runs one command line (Windows form) through cmd and a batch file; prints nothing, returns the
+# program's exit code.
+run() {
+  printf '@echo off\r\n%s\r\nexit /b %%errorlevel%%\r\n' "$1" >"$work/run.bat"
+  QX_WINE_DISPLAY=1 QX_WINE_TIMEOUT=90 "$root/cmake/wine-run" --prefix "$prefix" cmd /c "$(win "$work/run.bat")" \
+    >"$work/out" 2>&1
+}
+
+inst=$work/inst
+cp "$exe" "$work/qxsetup.exe"
+run "\"$(win "$work/qxsetup.exe")\" -quiet -user -dst(\"$(win "$inst")\") -log(\"$(win "$work/install.log")\")"
+rc=$?
+[ "$rc" -eq 0 ] || fail "install exit code $rc: $(iconv -f CP932 -t UTF-8 "$work/install.log" 2>/dev/null)"
+for f in qxwrite.exe qxsetup.exe qxw2.txt idsystem.sys idtemp.sys dic3a.ime textc/system/txtool.c; do
+  [ -f "$inst/$f" ] || fail "not installed: $f"
+done
+grep -q "^SETUP: 1" "$inst/idsystem.sys" || fail "idsystem.sys: $(cat "$inst/idsystem.sys")"
+grep -q "成功" <(iconv -f CP932 -t UTF-8 "$work/install.log") || fail "the install log does not say it succeeded"
+echo "installed: $(ls "$inst" | tr '\n' ' ')"
+
+# The installed qxsetup.exe of the demo archive is a stand-in: uninstall with the real one.
+cp "$exe" "$inst/qxsetup.exe"
+echo "mine" >"$inst/notes.txt"
+run "\"$(win "$inst/qxsetup.exe")\" -uninst -quiet -log(\"$(win "$work/uninstall.log")\")"
+rc=$?
+[ "$rc" -eq 0 ] || fail "uninstall exit code $rc: $(iconv -f CP932 -t UTF-8 "$work/uninstall.log" 2>/dev/null)"
+for f in qxwrite.exe qxw2.txt idsystem.sys idtemp.sys dic3a.ime; do
+  [ -e "$inst/$f" ] && fail "left after uninstall: $f"
+done
+[ -f "$inst/notes.txt" ] || fail "the user's own file was deleted"
+echo "after uninstall: $(ls "$inst" | tr '\n' ' ')"
+
+# A standard installation outside the program-files folder is refused: exit 1, nothing written.
+run "\"$(win "$work/qxsetup.exe")\" -quiet -dst(\"$(win "$work/refused")\")"
+rc=$?
+[ "$rc" -eq 1 ] || fail "a refused folder gave exit code $rc"
+[ -e "$work/refused" ] && fail "a refused installation wrote files"
+echo "ok"
