@@ -6,17 +6,7 @@
 # folder) exits 1 and writes nothing. The command lines go through a batch file, so that they
 # reach the program exactly as typed.
 #   quiet_install.sh QXSETUP.EXE WINEPREFIX
-set -u
-exe=$1
-prefix=$2
-root=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+. "$(dirname "$0")/common.sh" "$@"
 win() { echo "Z:${1//\//\\}"; }
 
 # Runs one command line (Windows form) through cmd and a batch file; prints nothing, returns the

@@ -6,18 +6,7 @@
 #    shows the status window with the status lines (the program mirrors its status log to the
 #    file named by QX_STATUS_LOG), and the menu's EXIT ends the program with exit code 0.
 #   setup_window.sh QXSETUP.EXE WINEPREFIX
-set -u
-exe=$1
-prefix=$2
-root=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-  exit 1
-}
+. "$(dirname "$0")/common.sh" "$@"
 
 # The display of the test prefix: the one its Wine helpers live on.
 display=$("$root/cmake/wine-display" "$prefix-gui") || fail "no virtual display"
