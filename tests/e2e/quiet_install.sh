@@ -7,19 +7,9 @@
 # reach the program exactly as typed.
 #   quiet_install.sh QXSETUP.EXE WINEPREFIX
 . "$(dirname "$0")/common.sh" "$@"
-win() { echo "Z:${1//\//\\}"; }
-
-# Runs one command line (Windows form) through cmd and a batch file; prints nothing, returns the
-# program's exit code.
-run() {
-  printf '@echo off\r\n%s\r\nexit /b %%errorlevel%%\r\n' "$1" >"$work/run.bat"
-  QX_WINE_DISPLAY=1 QX_WINE_TIMEOUT=90 "$root/cmake/wine-run" --prefix "$prefix" cmd /c "$(win "$work/run.bat")" \
-    >"$work/out" 2>&1
-}
-
 inst=$work/inst
 cp "$exe" "$work/qxsetup.exe"
-run "\"$(win "$work/qxsetup.exe")\" -quiet -user -dst(\"$(win "$inst")\") -log(\"$(win "$work/install.log")\")"
+run_line "\"$(win "$work/qxsetup.exe")\" -quiet -user -dst(\"$(win "$inst")\") -log(\"$(win "$work/install.log")\")"
 rc=$?
 [ "$rc" -eq 0 ] || fail "install exit code $rc: $(iconv -f CP932 -t UTF-8 "$work/install.log" 2>/dev/null)"
 for f in qxwrite.exe qxsetup.exe qxw2.txt idsystem.sys idtemp.sys dic3a.ime textc/system/txtool.c; do
@@ -32,7 +22,7 @@ echo "installed: $(ls "$inst" | tr '\n' ' ')"
 # The installed qxsetup.exe of the demo archive is a stand-in: uninstall with the real one.
 cp "$exe" "$inst/qxsetup.exe"
 echo "mine" >"$inst/notes.txt"
-run "\"$(win "$inst/qxsetup.exe")\" -uninst -quiet -log(\"$(win "$work/uninstall.log")\")"
+run_line "\"$(win "$inst/qxsetup.exe")\" -uninst -quiet -log(\"$(win "$work/uninstall.log")\")"
 rc=$?
 [ "$rc" -eq 0 ] || fail "uninstall exit code $rc: $(iconv -f CP932 -t UTF-8 "$work/uninstall.log" 2>/dev/null)"
 for f in qxwrite.exe qxw2.txt idsystem.sys idtemp.sys dic3a.ime; do
@@ -42,7 +32,7 @@ done
 echo "after uninstall: $(ls "$inst" | tr '\n' ' ')"
 
 # A standard installation outside the program-files folder is refused: exit 1, nothing written.
-run "\"$(win "$work/qxsetup.exe")\" -quiet -dst(\"$(win "$work/refused")\")"
+run_line "\"$(win "$work/qxsetup.exe")\" -quiet -dst(\"$(win "$work/refused")\")"
 rc=$?
 [ "$rc" -eq 1 ] || fail "a refused folder gave exit code $rc"
 [ -e "$work/refused" ] && fail "a refused installation wrote files"
