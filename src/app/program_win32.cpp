@@ -14,6 +14,7 @@
 #include "app/message_loop_win32.h"
 #include "app/platform_facts.h"
 #include "app/report_win32.h"
+#include "app/settings_file.h"
 #include "app/shell_win32.h"
 #include "core/ask.h"
 #include "core/debug.h"
@@ -25,6 +26,7 @@
 #include "core/ui_thread.h"
 #include "core/wide.h"
 #include "os/module.h"
+#include "textio/textio_init.h"
 #include "ui/crash_guard_win32.h"
 #include "ui/loop_win32.h"
 #include "ui/main_timer_win32.h"
@@ -41,6 +43,7 @@ namespace {
 
 Text* g_scratch = nullptr;
 Text* g_report = nullptr;
+Text* g_settings = nullptr;
 bool g_quitting = false;
 int g_exit_code = 0;
 bool g_started = false;
@@ -95,6 +98,15 @@ bool main_timer_message(UINT message, WPARAM wp, LPARAM lp, LRESULT* result) {
     return true;
   }
   return false;
+}
+
+// The settings text: the system settings record of the folders and of the backups, and the
+// shell's own settings.
+void load_settings() {
+  g_settings = load_settings_text(kSettingsTextPath);
+  set_system_settings(g_settings);
+  textio_init(g_settings);
+  read_app_settings(g_settings, &app_settings());
 }
 
 void apply_settings() {
@@ -171,6 +183,7 @@ void start_up() {
   install_message_boxes();
   set_crash_handler(show_crash_report);
   status_mirror_from_environment();
+  load_settings();
   apply_settings();
   resident_icon_rule();
 }
@@ -191,6 +204,10 @@ void shut_down() {
   text_release(g_report);
   g_report = nullptr;
   debug_log_close();
+  set_system_settings(nullptr);
+  textio_init(nullptr);
+  text_release(g_settings);
+  g_settings = nullptr;
 }
 
 }  // namespace
@@ -216,6 +233,9 @@ void set_exit_code(int code) {
 
 Text* scratch_text() {
   return g_scratch;
+}
+Text* settings_text() {
+  return g_settings;
 }
 Text* report_text() {
   return g_report;

@@ -16,6 +16,9 @@ bool start_up_finished();
 // The shared texts of the running program: the scratch text and the report of the message trace.
 Text* scratch_text();
 Text* report_text();
+// The settings text loaded at start-up (idsystem.sys of the user configuration folder); null
+// before start-up and after shut-down.
+Text* settings_text();
 // True once shut-down has begun.
 bool quitting();
 

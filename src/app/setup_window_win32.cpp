@@ -2,6 +2,7 @@
 // handler, which runs the setup, the uninstall and the help texts through the setup engine.
 #include "app/setup_window_win32.h"
 
+#include "app/package_mode_win32.h"
 #include "app/platform_facts.h"
 #include "app/program_win32.h"
 #include "app/setup_kind.h"
@@ -25,6 +26,7 @@
 #include "ui/message_box_win32.h"
 #include "ui/status_window_win32.h"
 #include "ui/string_messages.h"
+#include "ui/text_viewer_win32.h"
 #include "ui/toolkit_win32.h"
 #include "ui/window_messages.h"
 
@@ -82,7 +84,7 @@ void load_release_notes(SetupWindow* s) {
 void show_help(SetupWindow* s, Id command) {
   std::string section;
   if (help_section(s->notes, help_section_id(command), &section)) {
-    message_box_f(0, "%s", section.c_str());
+    show_text_viewer("QXW2について", section.data(), section.size());
   }
   record_set_int(s->plan, command, 1);
 }
@@ -187,7 +189,7 @@ LRESULT command(SetupWindow* s, Id id, LPARAM value) {
       not_yet(id);
       return 1;
     default:
-      return 0;
+      return package_command(s, id) ? 1 : 0;
   }
 }
 

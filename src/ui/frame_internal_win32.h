@@ -3,9 +3,11 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "ui/frame_win32.h"
+#include "ui/key_map.h"
 #include "ui/string_messages.h"
 
 namespace qx::frame_impl {
@@ -44,6 +46,8 @@ struct Frame {
   StringAssembler incoming;
   bool skip_start = false;
   bool alt_tap = false;  // Alt went down alone and nothing else happened since
+  std::string keys;      // the frame's key map (KEYS); empty: none
+  KeyStrokes strokes;    // a first stroke of the key map waiting for its second
   int busy = 0;          // calls into the frame in progress
   bool dead = false;     // the window is gone; the record goes when busy drops to 0
   int walking = 0;       // hook walks in progress

@@ -70,6 +70,20 @@ void toggle_menu_mode(Frame* f) {
   }
 }
 
+// The frame's own key map: a bound key fires its command; a first stroke waits for the second.
+bool frame_key_map(Frame* f, const MSG* msg, bool alt, bool ctrl) {
+  unsigned modifiers = 0;
+  if (down(VK_SHIFT)) modifiers |= kKeyShift;
+  if (ctrl) modifiers |= kKeyCtrl;
+  if (alt) modifiers |= kKeyAlt;
+  const KeyAction a =
+      key_event(f->keys.c_str(), &f->strokes,
+                msg->message == WM_SYSKEYDOWN ? KeyMessage::kSysKeyDown : KeyMessage::kKeyDown,
+                static_cast<uint32_t>(msg->wParam), modifiers);
+  if (a.command) PostMessageW(f->hwnd, kMsgCommand, a.command, 0);
+  return a.handled;
+}
+
 bool key_down(Frame* f, MSG* msg) {
   const WPARAM vk = msg->wParam;
   const bool alt = msg->message == WM_SYSKEYDOWN && (msg->lParam & (1 << 29));
@@ -82,6 +96,7 @@ bool key_down(Frame* f, MSG* msg) {
     return true;
   }
   f->alt_tap = false;
+  if (!f->keys.empty() && !(bar && menu_bar_in_mode(bar)) && frame_key_map(f, msg, alt, ctrl)) return true;
   if (alt && vk == VK_F4) {
     PostMessageW(frame, WM_CLOSE, 0, 0);
     return true;

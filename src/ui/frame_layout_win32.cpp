@@ -109,6 +109,13 @@ HWND set_frame_part(HWND frame, Id part, Text* description) {
   return add_frame_view(frame, setup, k.placement);
 }
 
+void set_frame_keys(HWND frame, const char* map) {
+  Frame* f = frame_of(frame);
+  if (!f) return;
+  f->keys = map ? map : "";
+  f->strokes = KeyStrokes{};
+}
+
 HWND frame_part(HWND frame, int child) {
   Frame* f = frame_of(frame);
   return f && f->pane ? GetDlgItem(f->pane, child) : nullptr;

@@ -43,6 +43,9 @@ bool set_frame_title(HWND frame, const char* title);  // TITLE (internal encodin
 // MENU, MENUC, BUTTON, BTN2, BTN3: makes or replaces the part's view; null removes it. Returns
 // the view, or null.
 HWND set_frame_part(HWND frame, Id part, Text* description);
+// KEYS: the frame's key map ("{Enter}\tExit\n"). A key it binds fires its command at the frame
+// (message 1924) before the frame's own keys see it; the frame keeps a copy; null removes it.
+void set_frame_keys(HWND frame, const char* map);
 // A view placed by the caller: TOP, BOTTOM, LEFT, or 0 to fill what the others leave.
 HWND add_frame_view(HWND frame, const ViewSetup& setup, Id placement);
 HWND frame_part(HWND frame, int child);
