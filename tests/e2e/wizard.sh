@@ -40,6 +40,14 @@ registry_keys=(
 # Files and folders the script made and removes at the end.
 made=()
 
+# Makes the folder DIR (Linux path); the part of it that was missing is removed at the end.
+make_folder() {
+  local top=$1
+  while [ ! -e "$(dirname "$top")" ]; do top=$(dirname "$top"); done
+  [ -e "$top" ] || made+=("$top")
+  mkdir -p "$1"
+}
+
 # Runs Windows command lines, one per argument, in one cmd; their output is in $work/out.
 run_lines() {
   run_line "$(printf '%s\r\n' "$@")"

@@ -3,7 +3,8 @@
 # 1. with no earlier installation, Enter on the welcome page goes straight to the start page and
 #    Enter there finishes: the archive lands in C:\Program Files\QX WRITE 2 at its destinations
 #    with its times, with idsystem.sys, idtemp.sys, the registry values, the common start-menu
-#    and desktop shortcuts to qxwrite.exe, and the editor is started after the completion message;
+#    and desktop shortcuts to qxwrite.exe, the settings of every profile that has them are
+#    updated, and the editor is started after the completion message;
 # 2. a second run goes to the overwrite page; a repair resets idsystem.sys to what the
 #    installation writes (SETUP 2) and keeps the user's own file;
 # 3. a third run that cannot write one destination file says so, says the setup failed, shows
@@ -21,6 +22,15 @@ installed=$(unix "$folder")
 [ -e "$installed" ] && fail "an earlier installation is in the way: $installed"
 made+=("$installed" "$(unix "$common_menu")/QX Write 2.lnk" "$(unix "$desktop")/QX Write 2.lnk")
 save_registry
+# The settings of two profiles, this user's and the shared one, which the installation updates.
+markers=()
+for profile in "$user" Public; do
+  marker=$(unix "C:\\users\\$profile\\AppData\\Roaming\\QXSoftware\\QXW2com")/idsystem.sys
+  [ -e "$marker" ] && fail "a profile's settings are in the way: $marker"
+  make_folder "$(dirname "$marker")"
+  printf 'FONT: gothic\r\nCFGVER: 120\r\n' >"$marker"
+  markers+=("$marker")
+done
 
 # 1. The first installation.
 open_wizard
@@ -35,6 +45,10 @@ expect_editor_started "$folder"
 expect_archive_installed "$folder"
 [ "$(settings_fields "$installed/idsystem.sys")" = "$(printf '%s\n' "CFGVER: 100" "COMMON: 1" "ICON: QX Write 2" \
   "NEW: 0" "SCHMAT: 0" "SETUP: 1")" ] || fail "idsystem.sys: $(cat "$installed/idsystem.sys")"
+for marker in "${markers[@]}"; do
+  [ "$(settings_fields "$marker")" = "$(printf '%s\n' "CFGVER: 100" "COMMON: 1" "FONT: gothic" "ICON: QX Write 2" \
+    "NEW: 0" "SETUP: 1")" ] || fail "profile settings $marker: $(cat "$marker")"
+done
 printf '管理者権限調査用のファイル\r\n削除しないでください\r\n' | iconv -f UTF-8 -t CP932 |
   cmp -s - "$installed/idtemp.sys" || fail "idtemp.sys: $(iconv -f CP932 -t UTF-8 "$installed/idtemp.sys")"
 

@@ -57,7 +57,7 @@ on_page "$page_start"
 keys "$wizard" Return
 answer "message: セットアップを完了しました。" n
 ended "the user-only installation"
-probe window TextWPP2 qxwrite.exe 1 && fail "the editor started after No"
+probe window TextWPP2 qxwrite.exe 3 && fail "the editor started after No"
 
 expect_archive_installed "$folder"
 settings=$(settings_fields "$installed/idsystem.sys")
