@@ -8,6 +8,8 @@
 #include "app/setup_kind.h"
 #include "app/speech_win32.h"
 #include "app/start_options.h"
+#include "assoc/association_dialogs_win32.h"
+#include "assoc/extension_dialogs.h"
 #include "core/record.h"
 #include "core/status.h"
 #include "core/wide.h"
@@ -48,10 +50,6 @@ constexpr wchar_t kRecordProperty[] = L"qx.setup";
 
 void trace(const SetupWindow* s, int line) {
   if (s->debug) message_box_f(0, "%d@%s", line, "cab");
-}
-
-void not_yet(Id command) {
-  status_print("%ID: この版のセットアップではまだ実行できません\n", command);
 }
 
 uintptr_t self_of(const SetupWindow* s) {
@@ -136,6 +134,25 @@ void uninstall_run(SetupWindow* s) {
   PostMessageW(s->frame, WM_CLOSE, 0, 0);
 }
 
+// The editor that the association dialogs bind: "qxeditor.exe" beside this program.
+AssocTarget editor_beside_program(const SetupWindow* s) {
+  return AssocTarget{program_folder_of(s->context) + "\\qxeditor.exe", s->context.nt6};
+}
+
+// REGEXT: the list of bound extensions with Add and Remove; the window closes after it.
+void extension_list_run(SetupWindow* s) {
+  print_association_heading(program_folder_of(s->context));
+  if (s->context.nt6) message_box(0, kAssociationNotice);
+  run_extension_list(s->frame, s->plan, editor_beside_program(s));
+  PostMessageW(s->frame, WM_CLOSE, 0, 0);
+}
+
+// REGS: the other associations (the HTML-editor entry); the window closes after it.
+void other_associations_run(SetupWindow* s) {
+  run_other_associations(s->frame, editor_beside_program(s).editor);
+  PostMessageW(s->frame, WM_CLOSE, 0, 0);
+}
+
 LRESULT command(SetupWindow* s, Id id, LPARAM value) {
   switch (id) {
     case QXID("START"):
@@ -183,10 +200,17 @@ LRESULT command(SetupWindow* s, Id id, LPARAM value) {
         list_archive_destinations(*view, installation_folder(s->plan).c_str());
       }
       return 1;
+    case QXID("WAIT"):
+      // "-wait": the window waits for its menu instead of starting the setup by itself.
+      KillTimer(s->frame, kSetupTimer);
+      return 1;
     case QXID("REGEXT"):
+      KillTimer(s->frame, kSetupTimer);
+      extension_list_run(s);
+      return 1;
     case QXID("REGS"):
       KillTimer(s->frame, kSetupTimer);
-      not_yet(id);
+      other_associations_run(s);
       return 1;
     default:
       return package_command(s, id) ? 1 : 0;
@@ -201,6 +225,8 @@ LRESULT setup_hook(HWND frame, UINT m, WPARAM wp, LPARAM lp, void* data) {
     case kMsgString:
       if (wp == QXID("EXT")) {
         if (Text* t = claim_string(lp)) {
+          // The plan's EXT presets the extension list's Add.
+          if (s->plan) record_set_string(s->plan, QXID("EXT"), text_contents(t));
           text_release(s->extension);
           s->extension = t;
         }

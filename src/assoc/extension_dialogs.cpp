@@ -4,10 +4,25 @@
 
 #include "assoc/html_editor.h"
 #include "core/ask.h"
+#include "core/format.h"
 #include "core/record.h"
 #include "core/status.h"
+#include "core/wide.h"
 
 namespace qx {
+namespace {
+
+// Equal with ASCII letters compared without regard to case, as the class root compares keys.
+bool same_folded(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    if (fold(a[i]) != fold(b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 const char kAssociationNotice[] =
     "Windows 8/7/Vistaでは、ファイル拡張子をQX EDITORに関連付けの操作をおこなっても、"
@@ -32,13 +47,33 @@ std::string extension_to_add(Text* plan) {
   return ext && n > 0 ? std::string(ext, static_cast<size_t>(n)) : std::string(".txt");
 }
 
-bool add_extension(std::string_view name, const AssocTarget& target) {
-  if (name.empty()) return false;
-  const bool batch = name == ".bat" || name == "bat";
-  std::string extension = name[0] == '.' ? std::string() : std::string(".");
+std::string extension_from_name(std::string_view name) {
+  while (!name.empty() && (name.front() == ' ' || name.front() == '\t')) name.remove_prefix(1);
+  while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.remove_suffix(1);
+  std::string extension = !name.empty() && name[0] == '.' ? std::string() : std::string(".");
   extension.append(name);
+  if (extension.size() < 2) return {};
+  // Looked at as characters: the second byte of a double-byte character may be 0x5C.
+  for (const char16_t c : internal_to_utf16(extension.data(), static_cast<intptr_t>(extension.size()))) {
+    if (c == u'\\' || c < 0x20 || c == 0x7F) return {};
+  }
+  return extension;
+}
+
+bool add_extension(std::string_view name, const AssocTarget& target) {
+  const std::string extension = extension_from_name(name);
+  if (extension.empty()) {
+    if (name.find_first_not_of(" \t") != std::string_view::npos) {
+      Text* message = text_format("拡張子として登録できない名前です: %s", std::string(name).c_str());
+      ask_user(0, message ? text_contents(message) : "");
+      text_release(message);
+    }
+    return false;
+  }
   const bool bound = bind_extension(extension, QXID("EDIT"), true, target);
-  if (!batch) bind_extension(extension, QXID("OPEN"), true, target);
+  // The class root ignores case, so ".BAT" is the batch files' own key: their open verb must
+  // keep running them.
+  if (!same_folded(extension, ".bat")) bind_extension(extension, QXID("OPEN"), true, target);
   return bound;
 }
 
@@ -65,7 +100,8 @@ std::string dialog_extension(std::string_view extension) {
 }
 
 bool refuse_script_extension(std::string_view extension) {
-  if (extension != ".bat" && extension != ".vbs" && extension != ".js") return false;
+  if (!same_folded(extension, ".bat") && !same_folded(extension, ".vbs") && !same_folded(extension, ".js"))
+    return false;
   ask_user(0, "bat,vbs,jsファイルの関連付けには対応していません");
   return true;
 }

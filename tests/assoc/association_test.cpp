@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "assoc/extension_dialogs.h"
+#include "core/ask.h"
 #include "core/record.h"
 #include "core/wide.h"
 #include "registry_fixture.h"
@@ -78,11 +79,44 @@ TEST(Association, UnbindingEmptiesTheCommandAndDropsTheExtensionFromTheList) {
 
 TEST(Association, AddingBatchFilesBindsOnlyTheEditVerb) {
   KeepClassKey bat(u".bat"), bat_class(u"text_batfile");
-  add_extension("bat", kEditor);
-  EXPECT_TRUE(is_bound(".bat", QXID("EDIT"), kEditor));
-  EXPECT_FALSE(is_bound(".bat", QXID("OPEN"), kEditor));
-  add_extension(".BAT", kEditor);  // only the exact names are caught
-  EXPECT_TRUE(is_bound(".bat", QXID("OPEN"), kEditor));
+  // The class root ignores case: ".BAT" is the same key, and batch files must go on running.
+  for (const char* name : {"bat", ".bat", ".BAT", " Bat "}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(add_extension(name, kEditor));
+    EXPECT_TRUE(is_bound(".bat", QXID("EDIT"), kEditor));
+    EXPECT_FALSE(is_bound(".bat", QXID("OPEN"), kEditor));
+  }
+}
+
+TEST(Association, AddTakesNamesWithOrWithoutTheirDotAndRefusesWhatIsNoExtension) {
+  const struct {
+    const char* name;
+    const char* extension;  // "" when refused
+  } cases[] =
+      {
+          {".md", ".md"}, {"md", ".md"},      {"  md\t", ".md"}, {"..md", "..md"},
+          {"表", ".表"},  // 0x95 0x5C: its second byte is no backslash
+          {"", ""},       {"   ", ""},        {".", ""},         {" . ", ""},
+          {".a\\b", ""},  {"txt\\shell", ""}, {".m\nd", ""},
+      };
+  for (const auto& c : cases) EXPECT_EQ(extension_from_name(c.name), c.extension) << c.name;
+
+  // A refused name writes nothing and says why; a blank one is just nothing.
+  KeepClassKey a(u".a");
+  std::vector<std::string> said;
+  set_ask_handler(
+      [](uint32_t, const char* message, void* to) {
+        static_cast<std::vector<std::string>*>(to)->push_back(message);
+        return kAskOk;
+      },
+      &said);
+  EXPECT_FALSE(add_extension(".a\\b", kEditor));
+  EXPECT_FALSE(add_extension("  ", kEditor));
+  set_ask_handler(nullptr, nullptr);
+  EXPECT_FALSE(classes(u".a").valid());
+  EXPECT_FALSE(classes(u".a\\b").valid());
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0], "拡張子として登録できない名前です: .a\\b");
 }
 
 TEST(ExtensionDialog, OneExtensionsVerbsChangeWhereTheBoxesChanged) {
@@ -103,8 +137,8 @@ TEST(ExtensionDialog, OneExtensionsVerbsChangeWhereTheBoxesChanged) {
 }
 
 TEST(ExtensionDialog, ScriptExtensionsAreRefused) {
-  for (const char* script : {".bat", ".vbs", ".js"}) EXPECT_TRUE(refuse_script_extension(script)) << script;
-  EXPECT_FALSE(refuse_script_extension(".BAT"));
+  for (const char* script : {".bat", ".vbs", ".js", ".BAT", ".Js"})
+    EXPECT_TRUE(refuse_script_extension(script)) << script;
   EXPECT_FALSE(refuse_script_extension(".txt"));
 }
 

@@ -2,7 +2,7 @@
 # The setup window end to end, driven from outside with the keyboard as a person would:
 # 1. a plain start opens the setup window and, half a second later, the setup wizard; Esc cancels
 #    it, and the program ends with exit code 0;
-# 2. started with -regext (which stops the setup timer), the window stays: its menu opens, STAT
+# 2. started with -wait (which stops the setup timer), the window stays: its menu opens, STAT
 #    shows the status window with the status lines (the program mirrors its status log to the
 #    file named by QX_STATUS_LOG), and the menu's EXIT ends the program with exit code 0.
 #   setup_window.sh QXSETUP.EXE WINEPREFIX
@@ -20,17 +20,15 @@ sleep 1
 keys "$wizard" Escape
 ended "cancelling the wizard"
 
-# 2. With -regext the setup does not start, and the window stays for its menu.
+# 2. With -wait the setup does not start by itself, and the window stays for its menu.
 rm -f "$log"
-start -regext
+start -wait
 window=$(timeout 30 xdotool search --sync --name "QX Writing Editor 2" | head -1)
 [ -n "$window" ] || fail "the setup window did not appear"
 echo "setup window $window"
-for _ in $(seq 1 50); do
-  grep -q "^REGEXT:" "$log" 2>/dev/null && break
-  sleep 0.1
-done
-grep -q "^REGEXT:" "$log" 2>/dev/null || fail "no status line of REGEXT"
+# The wizard would be there half a second after the window.
+sleep 1.5
+xdotool search --name "QX Writing Editor 2" | grep -qvx "$window" && fail "the setup started despite -wait"
 
 # Alt opens the menu bar, Down its pull-down, T chooses ステータス表示(&T).
 menu() { keys "$window" alt Down "$1"; }
