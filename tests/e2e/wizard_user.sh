@@ -5,7 +5,8 @@
 # 2. a folder under the user's application data is taken: the files land there, the "folder"
 #    value goes to HKEY_CURRENT_USER, the shortcut to the user's start menu (the desktop one was
 #    switched off), idsystem.sys says COMMON 0, and answering No to the completion question
-#    leaves the editor closed;
+#    leaves the editor closed; a later run finds that folder again with the folder page's
+#    button for the previous folder and goes on to the overwrite page, then the options;
 # 3. a folder that cannot be made (its parent is a file) is reported, the setup fails with its
 #    message, no completion message, and nothing of it reaches the registry.
 # The installation, its shortcuts and registry keys are removed at the end.
@@ -69,6 +70,16 @@ expect_value 'HKEY_CURRENT_USER\Software\QXSoftware\QXW2' folder "$folder"
 expect_link "$user_menu\\QX Write 2 ($user).lnk" "$editor"
 [ -e "$(unix "$common_menu")/QX Write 2 ($user).lnk" ] && fail "a user-only installation linked into the common start menu"
 [ -e "$(unix "$desktop")/QX Write 2 ($user).lnk" ] && fail "a desktop shortcut although it was switched off"
+
+# The previous folder, read back from the registry with the folder page's button, holds the
+# installation now: the custom path goes on to the overwrite page and then to the options.
+to_user_folder_page
+keys "$wizard" alt+p Return
+on_page "$page_overwrite"
+keys "$wizard" Return
+on_page "$page_options"
+keys "$wizard" Escape
+ended "cancelling the wizard"
 
 # 3. A folder that cannot be made.
 touch "$work/blocker"
