@@ -22,6 +22,8 @@ function(qx_test name)
   cmake_parse_arguments(T "DISPLAY" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} ${QX_GTEST_LIBS})
+  # What tests share lives in tests/support.
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
@@ -82,5 +84,37 @@ function(qx_glob_tests prefix)
       set(display DISPLAY)
     endif()
     qx_test(${prefix}_${stem} SOURCES ${src} LIBS ${G_LIBS} ${display})
+  endforeach()
+endfunction()
+
+# qx_add_subfolders(): adds every subfolder of the current folder that has a CMakeLists.txt, in
+# name order (one folder per subsystem or tool).
+function(qx_add_subfolders)
+  file(GLOB subdirs LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT subdirs)
+  foreach(sub ${subdirs})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${sub}/CMakeLists.txt)
+      add_subdirectory(${sub})
+    endif()
+  endforeach()
+endfunction()
+
+# qx_fuzz(NAME SOURCE LIBS lib...): one libFuzzer target (fuzz preset only).
+function(qx_fuzz name source)
+  cmake_parse_arguments(F "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${source})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+endfunction()
+
+# qx_glob_fuzz(PREFIX LIBS lib...): one fuzz target per *_fuzz.cpp of the current folder, named
+# PREFIX_<file>.
+function(qx_glob_fuzz prefix)
+  cmake_parse_arguments(F "" "" "LIBS" ${ARGN})
+  file(GLOB targets CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_fuzz.cpp)
+  foreach(src ${targets})
+    get_filename_component(stem ${src} NAME_WE)
+    qx_fuzz(${prefix}_${stem} ${src} LIBS ${F_LIBS})
   endforeach()
 endfunction()

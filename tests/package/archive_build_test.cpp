@@ -12,10 +12,10 @@
 #include "core/status.h"
 #include "core/text.h"
 #include "core/ui_thread.h"
+#include "demo_tree.h"
 #include "package/archive_entry.h"
 #include "package/entry_contents.h"
 #include "package/entry_date.h"
-#include "temp_folder.h"
 
 namespace qx {
 namespace {
@@ -43,8 +43,8 @@ class ArchiveBuild : public testing::Test {
     register_ui_thread();
     set_ask_handler(record_question, nullptr);
     g_asked.clear();
-    root_.copy_files(test::demo_tree() + "_text/", "*", "_text/");
-    root_.copy_files(test::demo_tree(), "hc*.bmp", "");
+    test::copy_files(root_, test::demo_tree() + "_text/", "*", "_text/");
+    test::copy_files(root_, test::demo_tree(), "hc*.bmp", "");
     os::create_directory(test::widen(root_.at("qxr")).c_str());
     os::create_directory(test::widen(root_.at("qxr/qxw2")).c_str());
     ASSERT_TRUE(write_file(root_.at("qxr/qxw2/qxwrite.exe"), std::string("MZ editor\0\x01\x02", 12)));

@@ -14,7 +14,7 @@
 #include "core/ui_thread.h"
 #include "package/entry_destination.h"
 #include "package/entry_file.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace qx {
 namespace {

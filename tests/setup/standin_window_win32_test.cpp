@@ -19,12 +19,13 @@ std::wstring wine_path(const char* unix_path) {
   return p;
 }
 
+// The editor's window once it is shown: the window exists a moment before its children.
 HWND find_editor(DWORD process) {
   for (int i = 0; i < 200; ++i) {
     HWND w = FindWindowW(L"TextWPP2", nullptr);
     DWORD owner = 0;
     if (w) GetWindowThreadProcessId(w, &owner);
-    if (w && owner == process) return w;
+    if (w && owner == process && IsWindowVisible(w)) return w;
     Sleep(50);
   }
   return nullptr;
@@ -42,6 +43,15 @@ TEST(StandinWindowWin32, ShowsTheFileInAWindowOfTheEditorsClass) {
   PROCESS_INFORMATION process = {};
   ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                              &process));
+  // A failed assertion must not leave the editor running.
+  struct Ender {
+    PROCESS_INFORMATION& p;
+    ~Ender() {
+      TerminateProcess(p.hProcess, 1);
+      CloseHandle(p.hThread);
+      CloseHandle(p.hProcess);
+    }
+  } ender{process};
   HWND editor = find_editor(process.dwProcessId);
   ASSERT_NE(editor, nullptr) << "no editor window appeared";
 
@@ -63,8 +73,6 @@ TEST(StandinWindowWin32, ShowsTheFileInAWindowOfTheEditorsClass) {
   DWORD code = 1;
   GetExitCodeProcess(process.hProcess, &code);
   EXPECT_EQ(code, 0u);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(Backup, EverySettingPutsTheOldFileInItsPlace) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.value) + " " + c.folder);
-    write_file(at("a.txt"), "old");
+    ASSERT_TRUE(write_file(at("a.txt"), "old"));
     text_clear(settings_);
     set_setting("BACKUP", c.value);
     if (*c.folder) set_setting("BAKDIR", c.folder);
@@ -93,14 +93,14 @@ TEST_F(Backup, AnAbsoluteBackupFolder) {
   ASSERT_TRUE(os::create_directory(widen(at("elsewhere")).c_str()));
   set_setting("BACKUP", "1");
   set_setting("BAKDIR", at("elsewhere"));
-  write_file(at("a.txt"), "old");
+  ASSERT_TRUE(write_file(at("a.txt"), "old"));
   ASSERT_EQ(edit_and_save(), 1);
   EXPECT_EQ(read_file(at("elsewhere/a.txt")), "old");
 }
 
 TEST_F(Backup, OnlyChangedDocumentsWithAFileOnDiskAreBackedUp) {
   set_setting("BACKUP", "2");
-  write_file(at("a.txt"), "old");
+  ASSERT_TRUE(write_file(at("a.txt"), "old"));
   Text* plain = make_text();
   ASSERT_EQ(text_load(plain, at("a.txt").c_str(), 0), 1);
   text_append(plain, "x");
@@ -117,7 +117,7 @@ TEST_F(Backup, OnlyChangedDocumentsWithAFileOnDiskAreBackedUp) {
 
 TEST_F(Backup, DatedNamesComeFromTheRecordedFileTime) {
   set_setting("BACKUP", "5");
-  write_file(at("a.txt"), "old");
+  ASSERT_TRUE(write_file(at("a.txt"), "old"));
   ASSERT_TRUE(os::set_file_write_time(widen(at("a.txt")).c_str(), file_time_of_local(2026, 12, 7, 9, 5, 3)));
   Text* doc = make_text(true);
   ASSERT_EQ(text_load(doc, at("a.txt").c_str(), 0), 1);
@@ -142,14 +142,14 @@ TEST_F(Backup, AtMost101EarlierDatedBackupsRemain) {
     const int month = 1 + i / 28, day = 1 + i % 28;
     char name[40];
     std::snprintf(name, sizeof name, "bak/a_2025%02d%02d_120000.txt", month, day);
-    write_file(at(name), "backup");
+    ASSERT_TRUE(write_file(at(name), "backup"));
     ASSERT_TRUE(
         os::set_file_write_time(widen(at(name)).c_str(), file_time_of_local(2025, month, day, 12, 0, 0)));
   }
   for (const char* other : {"bak/b_20200101_000000.txt", "bak/a_notes.txt", "bak/a_20200101_000000.log"}) {
-    write_file(at(other), "other");
+    ASSERT_TRUE(write_file(at(other), "other"));
   }
-  write_file(at("a.txt"), "old");
+  ASSERT_TRUE(write_file(at("a.txt"), "old"));
   ASSERT_EQ(edit_and_save(), 1);
   const std::vector<std::string> left = files_in(at("bak/"));
   EXPECT_EQ(left.size(), 101u + 1 + 3);
@@ -168,7 +168,7 @@ TEST_F(Backup, AtMost101EarlierDatedBackupsRemain) {
 
 TEST_F(Backup, NoDatedBackupOfASegment) {
   set_setting("BACKUP", "5");
-  write_file(at("a.txt"), "0123456789");
+  ASSERT_TRUE(write_file(at("a.txt"), "0123456789"));
   Text* doc = make_text(true);
   ASSERT_EQ(text_load_segment(doc, at("a.txt").c_str(), 2, 3), 1);
   EXPECT_EQ(make_backup(doc), 0);

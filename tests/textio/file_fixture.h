@@ -1,46 +1,23 @@
-// Shared by the load and save tests: a fresh folder per test (removed afterwards, read-only
-// files included), file helpers, texts that stand as documents of a view, and recorders for the
-// questions and status lines of saving. Paths are ASCII, so the internal encoding and UTF-16
-// differ only in width.
+// Shared by the load and save tests: a fresh folder per test, texts that stand as documents of
+// a view, and recorders for the questions and status lines of saving.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/ask.h"
 #include "core/text.h"
-#include "os/files.h"
-#include "os/temp.h"
+#include "support/temp_folder.h"
 #include "textio/file_write.h"
 #include "textio/save_ui.h"
 #include "textio/textio_init.h"
 
 namespace qx::test {
 
-inline std::u16string widen(const std::string& ascii) {
-  return std::u16string(ascii.begin(), ascii.end());
-}
-inline std::string narrow(const std::u16string& ascii) {
-  return std::string(ascii.begin(), ascii.end());
-}
-
-inline std::string read_file(const std::string& path) {
-  std::string out;
-  return os::read_whole_file(widen(path).c_str(), &out) ? out : "<unreadable>";
-}
-inline void write_file(const std::string& path, const std::string& data) {
-  ASSERT_TRUE(os::write_whole_file(widen(path).c_str(), data.data(), static_cast<intptr_t>(data.size())));
-}
-inline bool exists(const std::string& path) {
-  return os::path_exists(widen(path).c_str());
-}
-inline uint64_t write_time(const std::string& path) {
-  os::FileInfo info;
-  return os::file_info(widen(path).c_str(), &info) ? info.write_time : 0;
-}
 inline std::string content(Text* t) {
   return std::string(text_contents(t), static_cast<size_t>(text_length(t)));
 }
@@ -55,10 +32,8 @@ struct NullView : TextObserver {
 class FileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::u16string tmp = os::create_temp_file(os::temp_folder(), u"qxt");
-    os::delete_file(tmp.c_str());
-    folder_ = narrow(tmp) + ".d/";
-    ASSERT_TRUE(os::create_directory(widen(folder_).c_str()));
+    temp_ = std::make_unique<TempFolder>();
+    folder_ = temp_->path();
     settings_ = text_new();
     textio_init(settings_);
     set_write_fault(nullptr);
@@ -90,7 +65,7 @@ class FileTest : public ::testing::Test {
     textio_init(nullptr);
     for (Text* t : texts_) text_release(t);
     text_release(settings_);
-    remove_tree(widen(folder_));
+    temp_.reset();
   }
 
   std::string at(const std::string& name) const { return folder_ + name; }
@@ -122,21 +97,7 @@ class FileTest : public ::testing::Test {
     q.pop_front();
     return v;
   }
-  static void remove_tree(const std::u16string& dir) {
-    std::vector<os::FileInfo> entries;
-    os::list_files((dir + u"*").c_str(), &entries);
-    for (const os::FileInfo& e : entries) {
-      const std::u16string p = dir + e.name;
-      if (e.is_directory()) {
-        remove_tree(p + u"/");
-      } else {
-        os::set_file_attributes(p.c_str(), os::kAttrNormal);
-        os::delete_file(p.c_str());
-      }
-    }
-    os::remove_directory(dir.c_str());
-  }
-
+  std::unique_ptr<TempFolder> temp_;
   NullView view_;
   std::vector<Text*> texts_;
 };

@@ -32,7 +32,7 @@ TEST_F(Load, SmallAndOddFilesLoadByteForByte) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    write_file(at("f.txt"), c.bytes);
+    ASSERT_TRUE(write_file(at("f.txt"), c.bytes));
     Text* t = make_text();
     ASSERT_EQ(text_load(t, at("f.txt").c_str(), 0), 1);
     EXPECT_EQ(content(t), c.bytes);
@@ -45,7 +45,7 @@ TEST_F(Load, SmallAndOddFilesLoadByteForByte) {
 }
 
 TEST_F(Load, ConvertingRecordsTheEncodingAndKeepsTheTextUnmodified) {
-  write_file(at("u.txt"), std::string("\xFF\xFE\x42\x30\x0D\x00\x0A\x00", 8));  // "あ" CR LF
+  ASSERT_TRUE(write_file(at("u.txt"), std::string("\xFF\xFE\x42\x30\x0D\x00\x0A\x00", 8)));  // "あ" CR LF
   Text* t = make_text();
   ASSERT_EQ(text_load(t, at("u.txt").c_str(), 0), 1);
   EXPECT_EQ(convert_loaded_text(t), kEncodingUni);
@@ -55,7 +55,7 @@ TEST_F(Load, ConvertingRecordsTheEncodingAndKeepsTheTextUnmodified) {
 }
 
 TEST_F(Load, TheSlackFormsTheGapBeforeOrAfterTheContent) {
-  write_file(at("f.txt"), "abc\r\ndef");
+  ASSERT_TRUE(write_file(at("f.txt"), "abc\r\ndef"));
   for (const bool after : {false, true}) {
     SCOPED_TRACE(after);
     Text* t = make_text();
@@ -92,7 +92,7 @@ TEST_F(Load, MissingFilesAreNewFiles) {
   EXPECT_EQ(locked->lock_mode, 2);
 
   // Opening no file at all: a new text, named or not.
-  write_file(at("c.txt"), "old");
+  ASSERT_TRUE(write_file(at("c.txt"), "old"));
   Text* none = make_text();
   ASSERT_EQ(text_load(none, at("c.txt").c_str(), kLoadNoFile), 1);
   EXPECT_EQ(content(none), "");
@@ -119,7 +119,7 @@ TEST_F(Load, AFileThatCannotBeOpenedFailsAndIsReportedWhenAsked) {
 }
 
 TEST_F(Load, RunningOutOfMemoryFailsTheLoad) {
-  write_file(at("big.txt"), std::string(2000000, 'x'));
+  ASSERT_TRUE(write_file(at("big.txt"), std::string(2000000, 'x')));
   Text* t = make_text();
   text_hooks().may_allocate = [](size_t bytes) { return bytes < 1000000; };
   EXPECT_EQ(text_load(t, at("big.txt").c_str(), 2), 0);
@@ -134,7 +134,7 @@ TEST_F(Load, RunningOutOfMemoryFailsTheLoad) {
 // out, so the load fails. On POSIX the lock is advisory: a load without a lock mode reads the file
 // anyway, and a load with one cannot have its lock and reads shared, marked so.
 TEST_F(Load, AFileHeldExclusivelyByAnotherHandle) {
-  write_file(at("held.txt"), "content");
+  ASSERT_TRUE(write_file(at("held.txt"), "content"));
   const os::FileHandle other =
       os::open_file(widen(at("held.txt")).c_str(), os::FileMode::kRead, os::FileShare::kExclusive);
   ASSERT_NE(other, os::kNoFile);
@@ -158,7 +158,7 @@ TEST_F(Load, AFileHeldExclusivelyByAnotherHandle) {
 }
 
 TEST_F(Load, TheTextHoldsItsLockUntilItIsReleased) {
-  write_file(at("f.txt"), "content");
+  ASSERT_TRUE(write_file(at("f.txt"), "content"));
   const std::u16string path = widen(at("f.txt"));
   auto can_open = [&](os::FileMode mode, os::FileShare share) {
     const os::FileHandle f = os::open_file(path.c_str(), mode, share);
@@ -192,7 +192,7 @@ TEST_F(Load, TheTextHoldsItsLockUntilItIsReleased) {
 }
 
 TEST_F(Load, ADocumentWhoseFileCannotBeWrittenIsReadOnlyAndUnlocked) {
-  write_file(at("ro.txt"), "content");
+  ASSERT_TRUE(write_file(at("ro.txt"), "content"));
   ASSERT_TRUE(os::set_file_attributes(widen(at("ro.txt")).c_str(), os::kAttrReadOnly));
   Text* doc = make_text(true);
   ASSERT_EQ(text_load(doc, at("ro.txt").c_str(), 2), 1);
@@ -202,7 +202,7 @@ TEST_F(Load, ADocumentWhoseFileCannotBeWrittenIsReadOnlyAndUnlocked) {
 }
 
 TEST_F(Load, OpenOnlyKeepsTheContentAndNoNameKeepsNoName) {
-  write_file(at("f.txt"), "on disk");
+  ASSERT_TRUE(write_file(at("f.txt"), "on disk"));
   Text* t = make_text();
   text_append(t, "in memory");
   ASSERT_EQ(text_load(t, at("f.txt").c_str(), kLoadOpenOnly | 1), 1);
@@ -231,7 +231,7 @@ TEST_F(Load, HeaderBlocks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes);
-    write_file(at("h.txt"), c.bytes);
+    ASSERT_TRUE(write_file(at("h.txt"), c.bytes));
     Text* t = make_text();
     ASSERT_EQ(text_load(t, at("h.txt").c_str(), c.flags), 1);
     EXPECT_EQ(bool(t->flags & kTextHeaderMode), c.header);
@@ -244,7 +244,7 @@ TEST_F(Load, HeaderBlocks) {
 TEST_F(Load, AnOwnerThatTakesLoadsGetsTheRequest) {
   static std::vector<Id> told;
   told.clear();
-  write_file(at("f.txt"), "content");
+  ASSERT_TRUE(write_file(at("f.txt"), "content"));
   Text* t = make_text();
   t->owner_proc = [](Text*, Id message, intptr_t, intptr_t) -> intptr_t {
     told.push_back(message);
@@ -269,19 +269,19 @@ TEST_F(Load, PreviewsReadABoundedHead) {
     big += line;
   }
   big.resize(600000);
-  write_file(at("big.txt"), big);
+  ASSERT_TRUE(write_file(at("big.txt"), big));
   Text* view = make_text();
   EXPECT_EQ(text_preview(view, at("big.txt").c_str()), QXID("TEXT"));
   const std::string head = big.substr(0, kPreviewLimit);
   EXPECT_EQ(content(view), head.substr(0, head.rfind('\n') + 1) + "(以降省略)\r\n");
   EXPECT_STREQ(view->file_name, at("big.txt").c_str());
 
-  write_file(at("small.txt"), "text-header:\r\nTAG: X\r\n\r\n");
+  ASSERT_TRUE(write_file(at("small.txt"), "text-header:\r\nTAG: X\r\n\r\n"));
   EXPECT_EQ(text_preview(view, at("small.txt").c_str()), QXID("TEXT"));
   EXPECT_EQ(content(view), "text-header:\r\nTAG: X\r\n\r\n");
   EXPECT_TRUE(view->flags & kTextHeaderMode);
 
-  write_file(at("u8.txt"), "\xEF\xBB\xBF\xE3\x81\x82");
+  ASSERT_TRUE(write_file(at("u8.txt"), "\xEF\xBB\xBF\xE3\x81\x82"));
   EXPECT_EQ(text_preview(view, at("u8.txt").c_str()), QXID("TEXT"));
   EXPECT_EQ(content(view), "あ");
 
@@ -289,7 +289,7 @@ TEST_F(Load, PreviewsReadABoundedHead) {
   EXPECT_EQ(content(view), ".（バイナリファイル）\r\n");
   EXPECT_EQ(text_preview(view, at("missing.png").c_str(), QXID("IMAGE")), QXID("TEXT"));
   EXPECT_EQ(content(view), ".（イメージファイル）\r\n");
-  write_file(at("there.png"), "PNG");
+  ASSERT_TRUE(write_file(at("there.png"), "PNG"));
   EXPECT_EQ(text_preview(view, at("there.png").c_str(), QXID("IMAGE")), QXID("IMAGE"));
   EXPECT_EQ(text_preview(view, at("missing.txt").c_str()), 0u);
 }

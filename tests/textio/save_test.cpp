@@ -177,7 +177,7 @@ TEST_F(Save, AFailedSaveKeepsTheOldFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    write_file(at("keep.txt"), "old content\r\n");
+    ASSERT_TRUE(write_file(at("keep.txt"), "old content\r\n"));
     Text* doc = make_text(true);
     ASSERT_EQ(text_load(doc, at("keep.txt").c_str(), 0), 1);
     // Edits at the start and the end leave the gap in the middle: the file takes two writes.
@@ -213,7 +213,7 @@ TEST_F(Save, AFailedSaveKeepsTheOldFile) {
 }
 
 TEST_F(Save, ALockIsLetGoForTheSaveAndTakenAgain) {
-  write_file(at("locked.txt"), "before");
+  ASSERT_TRUE(write_file(at("locked.txt"), "before"));
   Text* t = make_text();
   ASSERT_EQ(text_load(t, at("locked.txt").c_str(), 2), 1);
   text_to_end(t);
@@ -248,7 +248,7 @@ TEST_F(Save, TheCharacterDialogDecidesWhatBecomesOfExtensionUnits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(name_of(c.choice));
-    write_file(at("d.txt"), "old");
+    ASSERT_TRUE(write_file(at("d.txt"), "old"));
     Text* doc = make_text(true);
     ASSERT_EQ(text_load(doc, at("d.txt").c_str(), 0), 1);
     text_clear(doc);
@@ -324,12 +324,12 @@ TEST_F(Save, TheViewAsksBeforeOverwritingAnotherProgramsChanges) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
-    write_file(at("w.txt"), "original");
+    ASSERT_TRUE(write_file(at("w.txt"), "original"));
     Text* doc = make_text(true);
     ASSERT_EQ(text_load(doc, at("w.txt").c_str(), kLoadWatch), 1);
     text_clear(doc);
     text_append(doc, "mine");
-    write_file(at("w.txt"), "theirs");
+    ASSERT_TRUE(write_file(at("w.txt"), "theirs"));
     ASSERT_TRUE(os::set_file_write_time(widen(at("w.txt")).c_str(),
                                         text_file_state(doc, false)->write_time + 20000000));
     asked_.clear();
@@ -363,7 +363,7 @@ TEST_F(Save, ReadOnlyFilesAreWrittenOnlyAfterTwoConfirmations) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.questions);
-    write_file(at("ro.txt"), "old");
+    ASSERT_TRUE(write_file(at("ro.txt"), "old"));
     ASSERT_TRUE(os::set_file_attributes(widen(at("ro.txt")).c_str(), os::kAttrReadOnly));
     Text* doc = make_text(true);
     ASSERT_EQ(text_load(doc, at("ro.txt").c_str(), 0), 1);
@@ -387,7 +387,7 @@ TEST_F(Save, ReadOnlyFilesAreWrittenOnlyAfterTwoConfirmations) {
 }
 
 TEST_F(Save, AFailureNoQuestionExplainsIsReported) {
-  write_file(at("f.txt"), "old");
+  ASSERT_TRUE(write_file(at("f.txt"), "old"));
   Text* doc = make_text(true);
   ASSERT_EQ(text_load(doc, at("f.txt").c_str(), 0), 1);
   text_append(doc, "new");
@@ -403,7 +403,7 @@ TEST_F(Save, SegmentsGoBackIntoTheirPlace) {
   std::string rest(1048576 + 1000, 'r');
   for (size_t i = 0; i < rest.size(); i += 997) rest[i] = static_cast<char>('a' + i % 26);
   const std::string before = "HEAD:", segment = "segment", file = before + segment + rest;
-  write_file(at("big.dat"), file);
+  ASSERT_TRUE(write_file(at("big.dat"), file));
   Text* t = make_text();
   ASSERT_EQ(text_load_segment(t, at("big.dat").c_str(), 5, 7), 1);
   EXPECT_EQ(content(t), segment);

@@ -103,24 +103,6 @@ void mark_deleted(Node& node) {
 RegistryKey::RegistryKey(RegistryRoot root)
     : handle_(reinterpret_cast<intptr_t>(new std::shared_ptr<Node>(root_node(root)))), owned_(true) {}
 
-RegistryKey::~RegistryKey() {
-  close();
-}
-
-RegistryKey::RegistryKey(RegistryKey&& other) noexcept : handle_(other.handle_), owned_(other.owned_) {
-  other.handle_ = 0;
-}
-
-RegistryKey& RegistryKey::operator=(RegistryKey&& other) noexcept {
-  if (this != &other) {
-    close();
-    handle_ = other.handle_;
-    owned_ = other.owned_;
-    other.handle_ = 0;
-  }
-  return *this;
-}
-
 void RegistryKey::close() {
   if (handle_ && owned_) delete node_of(handle_);
   handle_ = 0;

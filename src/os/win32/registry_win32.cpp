@@ -36,24 +36,6 @@ RegistryKey::RegistryKey(RegistryRoot root) : owned_(false) {
   }
 }
 
-RegistryKey::~RegistryKey() {
-  close();
-}
-
-RegistryKey::RegistryKey(RegistryKey&& other) noexcept : handle_(other.handle_), owned_(other.owned_) {
-  other.handle_ = 0;
-}
-
-RegistryKey& RegistryKey::operator=(RegistryKey&& other) noexcept {
-  if (this != &other) {
-    close();
-    handle_ = other.handle_;
-    owned_ = other.owned_;
-    other.handle_ = 0;
-  }
-  return *this;
-}
-
 void RegistryKey::close() {
   if (handle_ && owned_) RegCloseKey(hkey(handle_));
   handle_ = 0;
