@@ -2,7 +2,9 @@
 # The developer build end to end under Wine: with the product's files in the build machine's
 # fixed folders (c:\_text\ and c:\qxr\qxw2\), `qxsetup.exe -cabexe` builds c:\qxr\_qxw2_.pak
 # unattended and exits 0. The archive holds the 28 entries of a quick build in list order and is
-# byte for byte what the host's qxpak builds from the same files.
+# byte for byte what the host's qxpak builds from the same files. With CHECK on, each file is
+# shown for review. A source file that is missing fails the build: it says so, exits 1 and leaves
+# the archive of the last good build alone.
 #   package_mode.sh QXSETUP.EXE WINEPREFIX DEMO_TREE QXPAK
 . "$(dirname "$0")/common.sh" "$@"
 demo=$3
@@ -64,3 +66,14 @@ ended "the build with reviews"
 [ "$first" = 'c:\qxr\qxw2\qxwrite.exe' ] || fail "first review: $first"
 cmp -s "$pak" "$work/host.pak" || fail "the reviewed build differs"
 echo "ok: $reviewed reviews"
+
+# A missing source: "fail:" with its path, Enter, exit code 1, the earlier archive unchanged.
+rm -f "$drive/_text/txtool.c" "$work/idsystem.sys"
+rm -f "$log"
+start_program "$work/qxsetup.exe" -news
+box=$(find_window '^QX Writing Editor$') || fail "no message for the missing file: $(status_text)"
+status_text | grep -q 'txtool.c' || fail "the status does not name the missing file: $(status_text)"
+keys "$box" Return
+ended "the failed build" 1
+cmp -s "$pak" "$work/host.pak" || fail "a failed build changed the archive"
+echo "ok: failed build"
