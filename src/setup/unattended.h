@@ -14,7 +14,9 @@ struct UnattendedSetup {
   bool user = false;                     // " -user": a user-only installation
   std::string folder;                    // "-dst(folder)": the installation folder; empty: the default
   std::string log_path;                  // where the status log is written at the end; empty: nowhere
-  bool start_editor = true;              // start the editor when the completion message says so
+  // Start the editor when the completion message says so. Off by default: nobody is there to
+  // use it, and a running editor would stop the next unattended run at its running check.
+  bool start_editor = false;
   const ArchiveView* archive = nullptr;  // null: the archive the program carries
   uintptr_t self_window = 0;             // the setup window, which the running check passes over
 };

@@ -19,8 +19,7 @@ grep -q "^SETUP: 1" "$inst/idsystem.sys" || fail "idsystem.sys: $(cat "$inst/ids
 grep -q "成功" <(iconv -f CP932 -t UTF-8 "$work/install.log") || fail "the install log does not say it succeeded"
 echo "installed: $(ls "$inst" | tr '\n' ' ')"
 
-# The installed qxsetup.exe of the demo archive is a stand-in: uninstall with the real one.
-cp "$exe" "$inst/qxsetup.exe"
+# The installed qxsetup.exe (the archive's copy, which carries no archive) uninstalls.
 echo "mine" >"$inst/notes.txt"
 run_line "\"$(win "$inst/qxsetup.exe")\" -uninst -quiet -log(\"$(win "$work/uninstall.log")\")"
 rc=$?

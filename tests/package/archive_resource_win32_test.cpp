@@ -37,9 +37,22 @@ TEST(ArchiveResource, OpensTheProgramsOwnResourceInPlace) {
   ASSERT_TRUE(find_entry(*view, "qxw2.txt", &e));
   ASSERT_TRUE(entry_contents(e, &contents));
   EXPECT_NE(contents.find("＿∥.a.help.setup∥＿"), std::string::npos);
-  ASSERT_TRUE(find_entry(*view, "qxsetup.exe", &e));
-  ASSERT_TRUE(entry_contents(e, &contents));
-  EXPECT_EQ(contents.substr(0, 2), "MZ");  // a placeholder program
+  // The real programs: the stand-in editor with its window class (UTF-16), and the setup
+  // program, stored as qxsetup.exe, with its menu.
+  const std::u16string editor_class = u"TextWPP2";
+  const struct {
+    const char* name;
+    std::string mark;
+  } programs[] = {
+      {"qxwrite.exe", std::string(reinterpret_cast<const char*>(editor_class.data()), 2 * editor_class.size())},
+      {"qxsetup.exe", "SET\tセットアップ開始(&S)"},
+  };
+  for (const auto& program : programs) {
+    ASSERT_TRUE(find_entry(*view, program.name, &e)) << program.name;
+    ASSERT_TRUE(entry_contents(e, &contents));
+    EXPECT_EQ(contents.substr(0, 2), "MZ") << program.name;
+    EXPECT_NE(contents.find(program.mark), std::string::npos) << program.name;
+  }
 }
 
 }  // namespace
