@@ -220,8 +220,18 @@ LRESULT command(SetupWindow* s, Id id, LPARAM value) {
 LRESULT setup_hook(HWND frame, UINT m, WPARAM wp, LPARAM lp, void* data) {
   auto* s = static_cast<SetupWindow*>(data);
   switch (m) {
-    case kMsgCommand:
-      return command(s, static_cast<Id>(wp), lp);
+    case kMsgCommand: {
+      // A run (the setup, the uninstall) keeps this record on its stack while its questions and
+      // dialogs dispatch messages: meanwhile no second command may start or close the window.
+      if (s->running) return 1;
+      s->running = true;
+      const LRESULT result = command(s, static_cast<Id>(wp), lp);
+      s->running = false;
+      return result;
+    }
+    case WM_CLOSE:
+      // The run closes the window itself when it ends.
+      return s->running ? 1 : 0;
     case kMsgString:
       if (wp == QXID("EXT")) {
         if (Text* t = claim_string(lp)) {

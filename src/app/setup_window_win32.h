@@ -30,6 +30,7 @@ struct SetupWindow {
   bool user = false;            // " -user": user-only setup
   bool quiet = false;           // " -quiet": unattended
   bool first_timer = true;
+  bool running = false;  // a command is in progress
 };
 
 // Makes the setup window in the order of its steps; null when no window could be made.

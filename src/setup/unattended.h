@@ -11,9 +11,9 @@
 namespace qx {
 
 struct UnattendedSetup {
-  bool user = false;                     // " -user": a user-only installation
-  std::string folder;                    // "-dst(folder)": the installation folder; empty: the default
-  std::string log_path;                  // where the status log is written at the end; empty: nowhere
+  bool user = false;     // " -user": a user-only installation
+  std::string folder;    // "-dst(folder)": the installation folder; empty: the default
+  std::string log_path;  // where the status log is written at the end; empty: nowhere
   // Start the editor when the completion message says so. Off by default: nobody is there to
   // use it, and a running editor would stop the next unattended run at its running check.
   bool start_editor = false;

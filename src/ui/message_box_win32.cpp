@@ -10,6 +10,7 @@
 #include "ui/item_options.h"
 #include "ui/item_state.h"
 #include "ui/message_buttons.h"
+#include "ui/status_window_win32.h"
 #include "ui/toolkit_win32.h"
 
 namespace qx {
@@ -33,6 +34,7 @@ bool ignore_checked(Text* row) {
 
 int message_box(uint32_t flags, const char* message) {
   if (g_sounds) MessageBeep((flags & 0xFF) == 0 ? MB_ICONASTERISK : MB_ICONQUESTION);
+  mirror_message(message ? message : "");
   HWND frame = new_dialog_frame();
   if (!frame) return ask_default_answer(flags);
   set_frame_title(frame, kProductName);

@@ -143,6 +143,14 @@ void set_status_mirror(const std::u16string& path) {
   g_mirror = path;
 }
 
+void mirror_message(const char* message) {
+  if (g_mirror.empty()) return;
+  std::string line = "message: ";
+  line += message;
+  line += "\r\n";
+  mirror(line.data(), line.size());
+}
+
 void release_status_window() {
   set_status_listener(nullptr, nullptr);
   set_debug_refresh_hook(nullptr);

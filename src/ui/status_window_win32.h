@@ -27,6 +27,9 @@ void print_notice(const char* line);
 
 // Also writes everything that reaches the status log to this file (empty: no file).
 void set_status_mirror(const std::u16string& path);
+// Writes a message box's text to that file as "message: " and the text, so that a run watched
+// from outside can tell which message or question is open (the status log does not get it).
+void mirror_message(const char* message);
 
 // Closes the windows and stops listening (shut-down).
 void release_status_window();

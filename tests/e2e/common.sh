@@ -24,6 +24,22 @@ win() { echo "Z:${1//\//\\}"; }
 log=$work/status.log
 status_text() { iconv -f CP932 -t UTF-8 "$log" 2>/dev/null; }
 
+# Moves the script into a fresh Wine prefix inside the scratch folder, made with a private home
+# folder (Wine links the profile's desktop to the home folder), so that the shortcuts and
+# registry entries an installation makes reach neither the real home nor the shared prefix.
+# Its server and virtual display end with the script. Call it before use_display.
+private_prefix() {
+  export HOME=$work/home
+  mkdir -p "$HOME/Desktop"
+  prefix=$work/prefix
+  trap '[ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; "$root/cmake/wine-stop" "$prefix"; rm -rf "$work"' EXIT
+}
+
+# True when the registry KEY exists in the prefix where the program runs.
+registry_has() {
+  QX_WINE_DISPLAY=1 "$root/cmake/wine-run" --prefix "$prefix" reg query "$1" >/dev/null 2>&1
+}
+
 # The virtual display of the test prefix, where the program's windows appear.
 use_display() {
   display=$("$root/cmake/wine-display" "$prefix-gui") || fail "no virtual display"
@@ -77,6 +93,19 @@ find_window() {
     sleep 0.2
   done
   return 1
+}
+
+# How many message boxes the program has shown (the status log file names each message shown,
+# after "message: "); message_box waits until it has shown its COUNT-th one and prints the id of
+# the box's window.
+messages_shown() { cat "$log" 2>/dev/null | grep -c '^message: '; }
+message_box() {
+  for _ in $(seq 1 100); do
+    [ "$(messages_shown)" -ge "$1" ] && break
+    sleep 0.1
+  done
+  [ "$(messages_shown)" -ge "$1" ] || return 1
+  find_window '^QX Writing Editor$'
 }
 
 # Gives WINDOW the keyboard focus and types KEYS... (xdotool key names), a little apart.

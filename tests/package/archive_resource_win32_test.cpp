@@ -44,7 +44,8 @@ TEST(ArchiveResource, OpensTheProgramsOwnResourceInPlace) {
     const char* name;
     std::string mark;
   } programs[] = {
-      {"qxwrite.exe", std::string(reinterpret_cast<const char*>(editor_class.data()), 2 * editor_class.size())},
+      {"qxwrite.exe",
+       std::string(reinterpret_cast<const char*>(editor_class.data()), 2 * editor_class.size())},
       {"qxsetup.exe", "SET\tセットアップ開始(&S)"},
   };
   for (const auto& program : programs) {
