@@ -13,6 +13,12 @@ size_t name_offset(const std::string& path) {
   return static_cast<size_t>(path_file_name(path.c_str()) - path.c_str());
 }
 
+// A file of that name is not a folder: files written below it would fail one by one.
+bool folder_exists(const std::string& path) {
+  os::FileInfo info;
+  return !path.empty() && os::file_info(wide_path(path).c_str(), &info) && info.is_directory();
+}
+
 }  // namespace
 
 std::string join_path(const std::string& folder, std::string_view name) {
@@ -49,11 +55,11 @@ bool file_exists(const std::string& path) {
 
 bool ensure_folder(const std::string& path) {
   if (path.empty()) return false;
-  if (file_exists(path)) return true;
+  if (folder_exists(path)) return true;
   const std::string parent = parent_folder(path);
   if (!parent.empty() && parent != path) ensure_folder(parent);
   os::create_directory(wide_path(path).c_str());
-  return file_exists(path);
+  return folder_exists(path);
 }
 
 }  // namespace qx

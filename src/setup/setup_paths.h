@@ -18,7 +18,8 @@ std::string strip_separators(std::string path);
 
 std::u16string wide_path(const std::string& path);
 bool file_exists(const std::string& path);
-// Creates the folder and every missing level above it; true when it exists afterwards.
+// Creates the folder and every missing level above it; true when it exists afterwards as a
+// folder.
 bool ensure_folder(const std::string& path);
 
 }  // namespace qx

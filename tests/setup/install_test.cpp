@@ -180,12 +180,27 @@ TEST_F(Install, ArchivesThatCouldWriteElsewhereOrAreCutChangeNothing) {
 }
 
 TEST_F(Install, AFolderThatCannotBeMadeStopsBeforeAnyFile) {
-  write_file(m.root.at("blocker"), "a file where a folder should be");
-  set_installation_folder(plan, m.root.at("blocker\\QX"));
-  TestArchive archive;
-  AskRecorder ask;
-  EXPECT_FALSE(execute_plan(plan, product(archive).view(), m.context));
-  EXPECT_TRUE(ask.saw(m.root.at("blocker\\QX") + "が作成できません"));
+  // A file where the installation folder, or its "sample" folder, should be.
+  const struct {
+    const char* file;
+    const char* folder;
+    const char* refused;
+  } cases[] = {
+      {"blocker", "blocker\\QX", "blocker\\QX"},
+      {"QX\\sample", "QX", "QX\\sample"},
+  };
+  for (const auto& c : cases) {
+    TestMachine fresh;
+    write_file(fresh.root.at(c.file), "a file where a folder should be");
+    Text* p = new_setup_plan(false, fresh.context);
+    set_installation_folder(p, fresh.root.at(c.folder));
+    TestArchive archive;
+    AskRecorder ask;
+    EXPECT_FALSE(execute_plan(p, product(archive).view(), fresh.context)) << c.folder;
+    EXPECT_TRUE(ask.saw(fresh.root.at(c.refused) + "が作成できません")) << c.folder;
+    EXPECT_FALSE(file_exists(join_path(fresh.root.at(c.folder), "qxwrite.exe"))) << c.folder;
+    text_release(p);
+  }
 }
 
 }  // namespace
