@@ -30,6 +30,7 @@
 #include "ui/string_messages.h"
 #include "ui/text_viewer_win32.h"
 #include "ui/toolkit_win32.h"
+#include "ui/view_win32.h"
 #include "ui/window_messages.h"
 
 namespace qx {
@@ -75,6 +76,9 @@ void load_release_notes(SetupWindow* s) {
   if (!view || !archive_release_notes(*view, &s->notes)) return;
   text_clear(s->status_text);
   text_insert(s->status_text, s->notes.data(), kInsertLength | static_cast<uint32_t>(s->notes.size()));
+  // The notes are read from their first line.
+  view_refresh(s->status_view);
+  view_scroll_home(s->status_view);
   write_archive_images(*view);
 }
 

@@ -242,6 +242,13 @@ void view_refresh(HWND view) {
   InvalidateRect(view, nullptr, FALSE);
 }
 
+void view_scroll_home(HWND view) {
+  View* v = view_of(view);
+  if (!v) return;
+  view_impl::scroll_to(v, 0, 0);
+  InvalidateRect(view, nullptr, FALSE);
+}
+
 SIZE view_content_size(HWND view) {
   View* v = view_of(view);
   return v ? v->content : SIZE{0, 0};

@@ -41,6 +41,9 @@ ViewKind view_kind(HWND view);
 void view_set_text(HWND view, Text* text);
 // The text changed: re-read it and repaint.
 void view_refresh(HWND view);
+// Scrolls back to the first line (a view that follows its end stops following until it is
+// scrolled there again).
+void view_scroll_home(HWND view);
 // The size the content wants, in pixels, without scroll bars.
 SIZE view_content_size(HWND view);
 
