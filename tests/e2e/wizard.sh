@@ -1,14 +1,18 @@
-# Driving the setup wizard with the keyboard, answering the program's message boxes, checking
-# what an installation wrote, and putting the Wine prefix back as it was. Sourced after common.sh:
+# Driving the setup wizard with the keyboard, answering the program's message boxes and checking
+# what an installation wrote, in a Wine prefix of the script's own. Sourced after common.sh:
 #   . common.sh QXSETUP.EXE WINEPREFIX QXPROBE.EXE ARCHIVE QXPAK
 # QXPROBE.EXE reads shortcuts and windows inside Wine; ARCHIVE is the archive that QXSETUP.EXE
 # carries and QXPAK the native tool that unpacks it, so that the installed files can be compared.
 probe=$3
 archive=$4
 qxpak=$5
+private_prefix
+use_display
 gui=$prefix-gui
+# The prefix is made before the scripts put files into it.
+QX_WINE_DISPLAY=1 "$root/cmake/wine-run" --prefix "$prefix" cmd /c exit >/dev/null 2>&1 ||
+  fail "cannot make the Wine prefix"
 user=$(id -un)
-real_home=$HOME
 
 # The wizard's window takes the title of its current page.
 page_welcome="QX Writing Editor 2 セットアップ"
@@ -37,40 +41,9 @@ registry_keys=(
   'HKLM\Software\Microsoft\Windows\CurrentVersion\App Paths\qxwrite.exe'
   'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\QX Writing Editor 2'
 )
-# Files and folders the script made and removes at the end.
-made=()
-
-# Makes the folder DIR (Linux path); the part of it that was missing is removed at the end.
-make_folder() {
-  local top=$1
-  while [ ! -e "$(dirname "$top")" ]; do top=$(dirname "$top"); done
-  [ -e "$top" ] || made+=("$top")
-  mkdir -p "$1"
-}
-
 # Runs Windows command lines, one per argument, in one cmd; their output is in $work/out.
 run_lines() {
   run_line "$(printf '%s\r\n' "$@")"
-}
-
-# Saves the keys above, so that the end of the script can put them back as they were.
-save_registry() {
-  local lines=() i
-  mkdir -p "$work/registry"
-  for i in "${!registry_keys[@]}"; do
-    lines+=("reg export \"${registry_keys[$i]}\" \"$(win "$work/registry/$i.reg")\" /y >nul 2>&1")
-  done
-  run_lines "${lines[@]}"
-}
-
-restore_registry() {
-  local lines=() i
-  [ -d "$work/registry" ] || return 0
-  for i in "${!registry_keys[@]}"; do
-    lines+=("reg delete \"${registry_keys[$i]}\" /f >nul 2>&1")
-    [ -f "$work/registry/$i.reg" ] && lines+=("reg import \"$(win "$work/registry/$i.reg")\" >nul 2>&1")
-  done
-  run_lines "${lines[@]}"
 }
 
 # Reads every key above with its subkeys into $work/registry.txt (UTF-8, LF line ends).
@@ -99,37 +72,6 @@ expect_value() {
   got=$(value_of "$1" "$2")
   [ "$got" = "$3" ] || fail "registry $1 \"$2\": \"$got\", expected \"$3\""
 }
-
-# Wine links the profile's desktop to the home folder. For the length of the script both live
-# in the scratch folder, so that the shortcuts (and the menu entries Wine makes for them) stay
-# out of the real home.
-private_home() {
-  export HOME=$work/home
-  mkdir -p "$HOME/Desktop"
-  desktop_link=$gui/drive_c/users/$user/Desktop
-  desktop_was=
-  if [ -L "$desktop_link" ]; then
-    desktop_was=$(readlink "$desktop_link")
-    # A script that was killed left the link on its scratch folder.
-    [ -e "$desktop_was" ] || desktop_was=$real_home
-    ln -sfn "$HOME/Desktop" "$desktop_link"
-  fi
-}
-
-# What every script does last, also after a failure: the programs it started end, and the
-# files, shortcuts, registry keys and desktop link are as they were before.
-clean_up() {
-  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  pid=
-  QX_WINE_TIMEOUT=20 QX_WINE_DISPLAY=1 "$root/cmake/wine-run" --prefix "$prefix" "$probe" close TextWPP2 qxwrite.exe \
-    >/dev/null 2>&1
-  local f
-  for f in "${made[@]}"; do rm -rf "$f"; done
-  restore_registry
-  [ -n "${desktop_was:-}" ] && ln -sfn "$desktop_was" "$desktop_link"
-  rm -rf "$work"
-}
-trap clean_up EXIT
 
 # Runs the probe inside the test prefix (stdout as UTF-8).
 probe() {

@@ -9,25 +9,21 @@
 #    installation writes (SETUP 2) and keeps the user's own file;
 # 3. a third run that cannot write one destination file says so, says the setup failed, shows
 #    no completion message and leaves idsystem.sys as it was.
-# The installation, its shortcuts and registry keys are removed at the end.
+# It runs in a Wine prefix of its own, removed at the end.
 #   wizard_standard.sh QXSETUP.EXE WINEPREFIX QXPROBE.EXE ARCHIVE QXPAK
 . "$(dirname "$0")/common.sh" "$@"
 . "$(dirname "$0")/wizard.sh" "$@"
 
-use_display
-private_home
 folder="$program_files\\QX WRITE 2"
 editor="$folder\\qxwrite.exe"
 installed=$(unix "$folder")
 [ -e "$installed" ] && fail "an earlier installation is in the way: $installed"
-made+=("$installed" "$(unix "$common_menu")/QX Write 2.lnk" "$(unix "$desktop")/QX Write 2.lnk")
-save_registry
 # The settings of two profiles, this user's and the shared one, which the installation updates.
 markers=()
 for profile in "$user" Public; do
   marker=$(unix "C:\\users\\$profile\\AppData\\Roaming\\QXSoftware\\QXW2com")/idsystem.sys
   [ -e "$marker" ] && fail "a profile's settings are in the way: $marker"
-  make_folder "$(dirname "$marker")"
+  mkdir -p "$(dirname "$marker")"
   printf 'FONT: gothic\r\nCFGVER: 120\r\n' >"$marker"
   markers+=("$marker")
 done

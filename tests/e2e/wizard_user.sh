@@ -9,22 +9,17 @@
 #    button for the previous folder and goes on to the overwrite page, then the options;
 # 3. a folder that cannot be made (its parent is a file) is reported, the setup fails with its
 #    message, no completion message, and nothing of it reaches the registry.
-# The installation, its shortcuts and registry keys are removed at the end.
+# It runs in a Wine prefix of its own, removed at the end.
 #   wizard_user.sh QXSETUP.EXE WINEPREFIX QXPROBE.EXE ARCHIVE QXPAK
 . "$(dirname "$0")/common.sh" "$@"
 . "$(dirname "$0")/wizard.sh" "$@"
 
-use_display
-private_home
 parent="$app_data\\QXSoftware"
 folder="$parent\\QX e2e"
 editor="$folder\\qxwrite.exe"
 installed=$(unix "$folder")
 [ -e "$installed" ] && fail "an earlier installation is in the way: $installed"
 # The wizard makes the default parent folder of user-only installations when it is missing.
-[ -d "$(unix "$parent")" ] || made+=("$(unix "$parent")")
-made+=("$installed" "$(unix "$user_menu")/QX Write 2 ($user).lnk" "$(unix "$desktop")/QX Write 2 ($user).lnk")
-save_registry
 
 # Through the custom path to the folder page of a user-only installation.
 to_user_folder_page() {
