@@ -4,9 +4,10 @@
 # 0; `qxsetup.exe -uninst -quiet` run from that folder removes the installation, keeps the user's
 # own file, and exits 0. A refused folder (a user-only installation below the program-files
 # folder) exits 1 and writes nothing. The command lines go through a batch file, so that they
-# reach the program exactly as typed.
+# reach the program exactly as typed. The round trip starts from a fresh Wine prefix of its own.
 #   quiet_install.sh QXSETUP.EXE WINEPREFIX
 . "$(dirname "$0")/common.sh" "$@"
+private_prefix
 inst=$work/inst
 cp "$exe" "$work/qxsetup.exe"
 run_line "\"$(win "$work/qxsetup.exe")\" -quiet -user -dst(\"$(win "$inst")\") -log(\"$(win "$work/install.log")\")"
