@@ -8,8 +8,8 @@
 #include "../ui/gui_driver_win32.h"
 #include "app/app_windows_win32.h"
 #include "app/setup_window_win32.h"
-#include "core/ask.h"
 #include "core/ui_thread.h"
+#include "support/ask_recorder.h"
 #include "ui/frame_win32.h"
 #include "ui/main_timer_win32.h"
 #include "ui/toolkit_win32.h"
@@ -69,13 +69,7 @@ TEST_F(SetupModesTest, HelpShowsItsSectionInTheViewerAndEnterClosesIt) {
 TEST_F(SetupModesTest, PackageModeReplacesTheSetupMenuAndStopsTheSetup) {
   // Any command of the package mode, also a build given without -cab (which here fails at its
   // first file: this prefix has no build folders), keeps the timer from starting the setup.
-  std::string asked;
-  set_ask_handler(
-      [](uint32_t flags, const char* message, void* out) {
-        *static_cast<std::string*>(out) += message;
-        return ask_default_answer(flags);
-      },
-      &asked);
+  test::AskRecorder asked;
   for (const char* name : {"CAB", "NEWNE"}) {
     const Id command = pack_identifier(name);
     if (!IsWindow(window_)) window_ = open_application_window(QXID("CAB"), SW_SHOWNORMAL, false);
@@ -90,8 +84,7 @@ TEST_F(SetupModesTest, PackageModeReplacesTheSetupMenuAndStopsTheSetup) {
     EXPECT_EQ(menu.find("セットアップ開始"), std::string::npos) << name;
     DestroyWindow(window_);
   }
-  set_ask_handler(nullptr, nullptr);
-  EXPECT_NE(asked.find("fail: c:\\qxr\\qxw2\\qxwrite.exe"), std::string::npos) << asked;
+  EXPECT_NE(asked.all().find("fail: c:\\qxr\\qxw2\\qxwrite.exe"), std::string::npos) << asked.all();
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "../ui/dialog_driver_win32.h"
-#include "core/ask.h"
 #include "registry_fixture.h"
+#include "support/ask_recorder.h"
 
 namespace qx::test {
 namespace {
@@ -41,17 +41,10 @@ TEST(ExtensionVerbsDialog, OkBindsAndUnbindsWhereTheBoxesChanged) {
 
 TEST(ExtensionVerbsDialog, ScriptExtensionsGetTheMessageInstead) {
   KeepClassKey js(u".js");
-  std::vector<std::string> said;
-  set_ask_handler(
-      [](uint32_t, const char* message, void* to) {
-        static_cast<std::vector<std::string>*>(to)->push_back(message);
-        return kAskOk;
-      },
-      &said);
+  AskRecorder said;
   run_extension_verbs(nullptr, ".JS", kEditor);
-  set_ask_handler(nullptr, nullptr);
-  ASSERT_EQ(said.size(), 1u);
-  EXPECT_EQ(said[0], "bat,vbs,jsファイルの関連付けには対応していません");
+  ASSERT_EQ(said.asked().size(), 1u);
+  EXPECT_EQ(said.asked()[0], "bat,vbs,jsファイルの関連付けには対応していません");
   EXPECT_FALSE(is_bound(".js", QXID("EDIT"), kEditor));
 }
 

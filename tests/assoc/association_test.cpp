@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "assoc/extension_dialogs.h"
-#include "core/ask.h"
 #include "core/record.h"
 #include "core/wide.h"
 #include "registry_fixture.h"
+#include "support/ask_recorder.h"
 
 namespace qx::test {
 namespace {
@@ -103,20 +103,13 @@ TEST(Association, AddTakesNamesWithOrWithoutTheirDotAndRefusesWhatIsNoExtension)
 
   // A refused name writes nothing and says why; a blank one is just nothing.
   KeepClassKey a(u".a");
-  std::vector<std::string> said;
-  set_ask_handler(
-      [](uint32_t, const char* message, void* to) {
-        static_cast<std::vector<std::string>*>(to)->push_back(message);
-        return kAskOk;
-      },
-      &said);
+  AskRecorder said;
   EXPECT_FALSE(add_extension(".a\\b", kEditor));
   EXPECT_FALSE(add_extension("  ", kEditor));
-  set_ask_handler(nullptr, nullptr);
   EXPECT_FALSE(classes(u".a").valid());
   EXPECT_FALSE(classes(u".a\\b").valid());
-  ASSERT_EQ(said.size(), 1u);
-  EXPECT_EQ(said[0], "拡張子として登録できない名前です: .a\\b");
+  ASSERT_EQ(said.asked().size(), 1u);
+  EXPECT_EQ(said.asked()[0], "拡張子として登録できない名前です: .a\\b");
 }
 
 TEST(ExtensionDialog, OneExtensionsVerbsChangeWhereTheBoxesChanged) {

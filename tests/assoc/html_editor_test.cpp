@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "assoc/extension_dialogs.h"
-#include "core/ask.h"
 #include "core/record.h"
 #include "core/status.h"
 #include "registry_fixture.h"
+#include "support/ask_recorder.h"
 
 namespace qx::test {
 namespace {
@@ -15,20 +15,14 @@ namespace {
 constexpr char16_t kList[] = u"SOFTWARE\\Classes\\.htm\\OpenWithList";
 const std::string kEditor = "C:\\QX WRITE 2\\qxeditor.exe";
 
-int answer_ok(uint32_t, const char* message, void* seen) {
-  static_cast<std::string*>(seen)->append(message);
-  return kAskOk;
-}
-
 TEST(HtmlEditor, RegisterQueryAndRemove) {
   register_ui_thread();
   const os::RegistryKey machine(os::RegistryRoot::kLocalMachine);
-  std::string seen;
-  set_ask_handler(answer_ok, &seen);
+  AskRecorder seen;
   if (!machine.open(kList).valid()) {
     // Where the shell keeps no such list, the entry cannot be made, and the user is told why.
     EXPECT_FALSE(html_editor(HtmlEditorMode::kRegister, kEditor));
-    EXPECT_NE(seen.find("関連付けを変更できませんでした。"), std::string::npos);
+    EXPECT_NE(seen.all().find("関連付けを変更できませんでした。"), std::string::npos);
     ASSERT_TRUE(machine.create(kList).valid());
   }
   EXPECT_FALSE(html_editor(HtmlEditorMode::kQuery, kEditor));
@@ -52,7 +46,6 @@ TEST(HtmlEditor, RegisterQueryAndRemove) {
   EXPECT_FALSE(machine.open(std::u16string(kList) + u"\\QX WRITE 2.0").valid());
   EXPECT_TRUE(machine.open(kList).valid());  // the shell's own list stays
   text_release(record);
-  set_ask_handler(nullptr, nullptr);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/ask.h"
 #include "core/status.h"
 #include "core/text.h"
 #include "core/ui_thread.h"
@@ -16,6 +15,7 @@
 #include "package/archive_entry.h"
 #include "package/entry_contents.h"
 #include "package/entry_date.h"
+#include "support/ask_recorder.h"
 
 namespace qx {
 namespace {
@@ -29,20 +29,12 @@ const std::vector<std::string> kQuickEntries = {
     "textc8.txt",  "txtool.c",    "txmacro.c", "txcust.c", "txcalc.c",  "txiface.c", "txproof.c",
     "txtag.c",     "txspeak.c",   "txlib.c",   "txhtml.c", "txqxw1.c",  "txepub.c",  "txfiler.c"};
 
-std::vector<std::string> g_asked;
-int record_question(uint32_t flags, const char* message, void*) {
-  g_asked.emplace_back(message);
-  return ask_default_answer(flags);
-}
-
 // A staging copy of the demo tree with placeholder programs, laid out as the build expects
 // below its root: _text/, qxr/qxw2/, hc*.bmp.
 class ArchiveBuild : public testing::Test {
  protected:
   void SetUp() override {
     register_ui_thread();
-    set_ask_handler(record_question, nullptr);
-    g_asked.clear();
     test::copy_files(root_, test::demo_tree() + "_text/", "*", "_text/");
     test::copy_files(root_, test::demo_tree(), "hc*.bmp", "");
     os::create_directory(test::widen(root_.at("qxr")).c_str());
@@ -52,11 +44,11 @@ class ArchiveBuild : public testing::Test {
     options_.root = root_.path();
     text_clear(status_log());
   }
-  void TearDown() override { set_ask_handler(nullptr, nullptr); }
 
   std::string archive() const { return read_file(build_output_path(options_)); }
   static std::string status() { return std::string(text_contents(status_log()), text_length(status_log())); }
 
+  test::AskRecorder asked_;
   test::TempFolder root_;
   BuildOptions options_;
 };
@@ -113,7 +105,7 @@ TEST_F(ArchiveBuild, QuickBuildHoldsTheListedFilesInOrder) {
             std::string::npos)
       << log;
   EXPECT_NE(log.find(root_.at("qxr/_qxw2_.pak") + "を作成しました\r\n"), std::string::npos);
-  EXPECT_TRUE(g_asked.empty());
+  EXPECT_TRUE(asked_.asked().empty());
 }
 
 TEST_F(ArchiveBuild, BuildingTwiceGivesTheSameArchive) {
@@ -139,7 +131,7 @@ TEST_F(ArchiveBuild, AFailedFileSkipsItsListAndKeepsTheEarlierArchive) {
   os::delete_file(test::widen(root_.at("qxr/qxw2/qxwutl.exe")).c_str());
   EXPECT_FALSE(build_package_archive(options_));
   EXPECT_EQ(archive(), "earlier archive");
-  ASSERT_EQ(g_asked, std::vector<std::string>{"fail: " + root_.at("qxr/qxw2/qxwutl.exe") + "\r\n"});
+  ASSERT_EQ(asked_.asked(), std::vector<std::string>{"fail: " + root_.at("qxr/qxw2/qxwutl.exe") + "\r\n"});
   const std::string log = status();
   EXPECT_NE(log.find("add " + root_.at("qxr/qxw2/qxwutl.exe") + "  (0)\r\n"), std::string::npos) << log;
   EXPECT_EQ(log.find("qxw2.txt"), std::string::npos);   // the rest of its list was skipped

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "archive_fixture.h"
-#include "core/ask.h"
 #include "core/status.h"
 #include "core/temp_files.h"
 #include "core/ui_thread.h"
 #include "package/entry_destination.h"
 #include "package/entry_file.h"
+#include "support/ask_recorder.h"
 #include "support/temp_folder.h"
 
 namespace qx {
@@ -25,21 +25,12 @@ using test::entry_bytes;
 using test::entry_header;
 using test::plain_entry;
 
-std::vector<std::string> g_asked;
-int record_question(uint32_t flags, const char* message, void*) {
-  g_asked.emplace_back(message);
-  return ask_default_answer(flags);
-}
-
 class ArchiveModes : public testing::Test {
  protected:
   void SetUp() override {
     register_ui_thread();
-    set_ask_handler(record_question, nullptr);
-    g_asked.clear();
     text_clear(status_log());
   }
-  void TearDown() override { set_ask_handler(nullptr, nullptr); }
   static std::string status() { return std::string(text_contents(status_log()), text_length(status_log())); }
   ArchiveView view_of(const std::string& image) {
     ArchiveView view;
@@ -52,6 +43,8 @@ class ArchiveModes : public testing::Test {
     EXPECT_TRUE(walk.next(&e));
     return e;
   }
+
+  test::AskRecorder asked_;
 };
 
 TEST_F(ArchiveModes, DestinationsFollowTheNameClasses) {
@@ -144,7 +137,7 @@ TEST_F(ArchiveModes, WritesAnEntryWithItsTime) {
   const std::string dictionary = archive_of(entry_bytes(entry_header("dic3a.ime", 4, 1), "DICT"));
   ASSERT_TRUE(write_entry_to_file(dir.at("dic3a.ime").c_str(), entry_of(dictionary), 0));
   EXPECT_EQ(test::read_file(dir.at("dic3a.ime")), "DICT");
-  EXPECT_TRUE(g_asked.empty());
+  EXPECT_TRUE(asked_.asked().empty());
 }
 
 TEST_F(ArchiveModes, FailuresLeaveTheDestinationAlone) {
@@ -154,15 +147,15 @@ TEST_F(ArchiveModes, FailuresLeaveTheDestinationAlone) {
   const std::string damaged = archive_of(entry_bytes(entry_header("kept.txt", 12, 1), "not a block!"));
   EXPECT_FALSE(write_entry_to_file(dir.at("kept.txt").c_str(), entry_of(damaged), 0));
   EXPECT_EQ(test::read_file(dir.at("kept.txt")), "installed before");
-  EXPECT_TRUE(g_asked.empty());
+  EXPECT_TRUE(asked_.asked().empty());
   // A destination that cannot be created: the message, with the reader hint for PDF files.
   const std::string good = archive_of(plain_entry("x", "x"));
   EXPECT_FALSE(write_entry_to_file(dir.at("missing/a.txt").c_str(), entry_of(good), 0));
   EXPECT_FALSE(write_entry_to_file(dir.at("missing/b.PDF").c_str(), entry_of(good), 0));
-  ASSERT_EQ(g_asked.size(), 2u);
-  EXPECT_EQ(g_asked[0], dir.at("missing/a.txt") + " が作成できません。\r\n");
-  EXPECT_EQ(g_asked[1], dir.at("missing/b.PDF") +
-                            " が作成できません。\r\nPDFのReaderで開いている場合は、閉じてください。");
+  ASSERT_EQ(asked_.asked().size(), 2u);
+  EXPECT_EQ(asked_.asked()[0], dir.at("missing/a.txt") + " が作成できません。\r\n");
+  EXPECT_EQ(asked_.asked()[1], dir.at("missing/b.PDF") +
+                                   " が作成できません。\r\nPDFのReaderで開いている場合は、閉じてください。");
   EXPECT_EQ(status(), "");
 }
 
